@@ -1,0 +1,40 @@
+// The socket library calls the tool makes, behind one interface.
+//
+// The run flow and the report call only these; each platform's
+// implementation file is the only code that talks to the platform. On
+// Windows they forward to WS2_32. Elsewhere inet_addr and inet_ntoa are the
+// C library's own, and start-up, clean-up and the last error are small
+// stand-ins, since the C library needs no start-up.
+#pragma once
+
+#include <cstdint>
+
+#ifdef _WIN32
+#include <winsock2.h>
+#endif
+
+namespace sock {
+
+#ifdef _WIN32
+using WSADATA = ::WSADATA;
+#else
+struct WSADATA {
+    std::uint16_t wVersion;     // the version served
+    std::uint16_t wHighVersion; // the highest version there is
+};
+#endif
+
+// The version word has the major number in its low byte: 2.2 is 0x0202.
+// Returns 0 when the library is ready, else an error code.
+int WSAStartup(std::uint16_t version, WSADATA *data);
+int WSACleanup();
+int WSAGetLastError();
+
+// Address values are 32 bits in network byte order, as inet_addr returns
+// them: the first octet lies at the lowest address.
+std::uint32_t inet_addr(const char *text);
+
+// Returns the library's own text, or null on failure.
+const char *inet_ntoa(std::uint32_t value);
+
+} // namespace sock

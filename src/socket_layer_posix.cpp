@@ -1,0 +1,57 @@
+#include "socket_layer.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <netinet/in.h>
+
+namespace {
+
+constexpr std::uint16_t served_version = 0x0202;
+constexpr int version_not_supported = 10092;
+
+int major_of(std::uint16_t version) {
+    return version & 0xFF;
+}
+
+int minor_of(std::uint16_t version) {
+    return version >> 8;
+}
+
+bool above_served(std::uint16_t version) {
+    return major_of(version) > major_of(served_version) ||
+           (major_of(version) == major_of(served_version) &&
+            minor_of(version) > minor_of(served_version));
+}
+
+} // namespace
+
+namespace sock {
+
+int WSAStartup(std::uint16_t version, WSADATA *data) {
+    if (major_of(version) < 1) {
+        return version_not_supported;
+    }
+    data->wVersion = above_served(version) ? served_version : version;
+    data->wHighVersion = served_version;
+    return 0;
+}
+
+int WSACleanup() {
+    return 0;
+}
+
+int WSAGetLastError() {
+    return errno;
+}
+
+std::uint32_t inet_addr(const char *text) {
+    return ::inet_addr(text);
+}
+
+const char *inet_ntoa(std::uint32_t value) {
+    in_addr address{};
+    address.s_addr = value;
+    return ::inet_ntoa(address);
+}
+
+} // namespace sock

@@ -1,0 +1,10 @@
+# The tool loads the C library and nothing else at run time.
+execute_process(COMMAND objdump -p ${EXE} OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "objdump -p ${EXE} failed")
+endif()
+string(REGEX MATCHALL "NEEDED +[^\n]+" needed "${headers}")
+string(REGEX REPLACE "NEEDED +" "" needed "${needed}")
+if(NOT needed STREQUAL "libc.so.6")
+    message(FATAL_ERROR "${EXE} needs: ${needed}; expected libc.so.6 only")
+endif()

@@ -1,0 +1,67 @@
+// A socket layer double that fails where the real library cannot, linked
+// under the tool's own run flow. Every call is reported on standard error
+// as "layer: ..." so that a test can see what the flow called, and in what
+// order. Built twice:
+//   FAKE_STARTUP_ERROR=code  start-up fails with that code;
+//   otherwise                inet_ntoa has no text, and the last error is
+//                            FAKE_LAST_ERROR.
+#include "socket_layer.h"
+
+#include <cstdio>
+#include <cstring>
+
+#ifndef FAKE_LAST_ERROR
+#define FAKE_LAST_ERROR 10022
+#endif
+
+namespace {
+
+void trace(const char *call) {
+    std::fprintf(stderr, "layer: %s\n", call);
+}
+
+void trace_word(const char *call, unsigned int word, int digits) {
+    std::fprintf(stderr, "layer: %s 0x%0*X\n", call, digits, word);
+}
+
+} // namespace
+
+namespace sock {
+
+int WSAStartup(std::uint16_t version, WSADATA *) {
+    trace_word("WSAStartup", version, 4);
+#ifdef FAKE_STARTUP_ERROR
+    return FAKE_STARTUP_ERROR;
+#else
+    return 0;
+#endif
+}
+
+int WSACleanup() {
+    trace("WSACleanup");
+    return 0;
+}
+
+int WSAGetLastError() {
+    trace("WSAGetLastError");
+    return FAKE_LAST_ERROR;
+}
+
+// Knows only the few texts the tests give it.
+std::uint32_t inet_addr(const char *text) {
+    std::fprintf(stderr, "layer: inet_addr %s\n", text);
+    if (std::strcmp(text, "127.0.0.1") == 0) {
+        return 0x0100007F;
+    }
+    if (std::strcmp(text, "0.0.0.0") == 0) {
+        return 0;
+    }
+    return 0xFFFFFFFF;
+}
+
+const char *inet_ntoa(std::uint32_t value) {
+    trace_word("inet_ntoa", value, 8);
+    return nullptr;
+}
+
+} // namespace sock

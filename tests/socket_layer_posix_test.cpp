@@ -1,0 +1,56 @@
+// The stand-ins for the Windows start-up and error calls, and the wrappers
+// over the C library's conversions.
+#include "socket_layer.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+
+namespace {
+
+struct startup_case {
+    std::uint16_t requested;
+    int result;
+    std::uint16_t served;
+};
+
+class startup : public testing::TestWithParam<startup_case> {};
+
+TEST_P(startup, serves_up_to_2_2) {
+    startup_case const &c = GetParam();
+    sock::WSADATA data{0xDEAD, 0xBEEF};
+    EXPECT_EQ(sock::WSAStartup(c.requested, &data), c.result);
+    if (c.result == 0) {
+        EXPECT_EQ(data.wVersion, c.served);
+        EXPECT_EQ(data.wHighVersion, 0x0202);
+    }
+}
+
+// The low byte is the major version.
+INSTANTIATE_TEST_SUITE_P(
+    versions, startup,
+    testing::Values(startup_case{0x0202, 0, 0x0202}, startup_case{0x0001, 0, 0x0001},
+                    startup_case{0x0101, 0, 0x0101}, startup_case{0x0102, 0, 0x0102},
+                    startup_case{0x0302, 0, 0x0202}, startup_case{0x0003, 0, 0x0202},
+                    startup_case{0xFFFF, 0, 0x0202}, startup_case{0x0000, 10092, 0},
+                    startup_case{0x0200, 10092, 0}, startup_case{0xFF00, 10092, 0}));
+
+TEST(socket_layer, cleanup_succeeds) {
+    EXPECT_EQ(sock::WSACleanup(), 0);
+}
+
+TEST(socket_layer, last_error_is_errno) {
+    errno = EINVAL;
+    EXPECT_EQ(sock::WSAGetLastError(), EINVAL);
+}
+
+TEST(socket_layer, conversions_keep_network_order) {
+    std::uint32_t const value = sock::inet_addr("192.0.2.10");
+    const unsigned char *bytes = reinterpret_cast<const unsigned char *>(&value);
+    EXPECT_EQ(bytes[0], 192);
+    EXPECT_EQ(bytes[3], 10);
+    EXPECT_EQ(std::string(sock::inet_ntoa(value)), "192.0.2.10");
+}
+
+} // namespace

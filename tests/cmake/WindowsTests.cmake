@@ -1,0 +1,25 @@
+# The Windows build runs its tests under Wine. The driver is a host program,
+# built here as a project of its own with the host compiler.
+include(ExternalProject)
+ExternalProject_Add(host_driver
+    SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/driver
+    BINARY_DIR ${CMAKE_CURRENT_BINARY_DIR}/host-driver
+    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}
+    INSTALL_COMMAND ""
+    BUILD_ALWAYS ON)
+set(driver ${CMAKE_CURRENT_BINARY_DIR}/host-driver/dotquad_cli_test)
+
+# Wine makes its prefix on the first start, and first starts in parallel
+# race: make it once, before the tests that use it.
+set(wine_environment WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all)
+add_test(NAME wine.prefix COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot -i)
+set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${wine_environment}")
+
+add_test(NAME cli COMMAND ${driver} ${programs} --windows
+                          --launcher=${CMAKE_CROSSCOMPILING_EMULATOR})
+set_tests_properties(cli PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT "${wine_environment}")
+
+add_test(NAME binary.pe32_console_manifest
+         COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:dotquad> -DOBJDUMP=${CMAKE_OBJDUMP}
+                 -DWINDRES=${CMAKE_RC_COMPILER} -P
+                 ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckWindowsBinary.cmake)

@@ -24,8 +24,6 @@
 #include <unistd.h>
 #include <vector>
 
-extern char **environ;
-
 namespace {
 
 struct driver_options {
@@ -111,6 +109,7 @@ std::vector<std::string> command_line(const invocation &call) {
 result run_invocation(const invocation &call) {
     std::vector<std::string> words = command_line(call);
     std::vector<char *> argv;
+    argv.reserve(words.size() + 1);
     for (std::string &word : words) {
         argv.push_back(word.data());
     }

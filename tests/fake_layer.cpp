@@ -4,17 +4,15 @@
 // order. Built twice:
 //   FAKE_STARTUP_ERROR=code  start-up fails with that code;
 //   otherwise                inet_ntoa has no text, and the last error is
-//                            FAKE_LAST_ERROR.
+//                            10022.
 #include "socket_layer.h"
 
 #include <cstdio>
 #include <cstring>
 
-#ifndef FAKE_LAST_ERROR
-#define FAKE_LAST_ERROR 10022
-#endif
-
 namespace {
+
+constexpr int last_error = 10022;
 
 void trace(const char *call) {
     std::fprintf(stderr, "layer: %s\n", call);
@@ -44,7 +42,7 @@ int WSACleanup() {
 
 int WSAGetLastError() {
     trace("WSAGetLastError");
-    return FAKE_LAST_ERROR;
+    return last_error;
 }
 
 // Knows only the few texts the tests give it.

@@ -224,6 +224,7 @@ std::vector<conversion_case> conversion_cases() {
     return {
         {"dotted_decimal", "127.0.0.1", loopback, 0},
         {"two_parts", "127.1", loopback, 0},
+        {"three_parts", "10.1.258", report_text("201010A", "33620234", "200200412", "10.1.1.2"), 0},
         {"hex_part", "0x7f.1", loopback, 0},
         {"octal_part", "010.0.0.1", report_text("1000008", "16777224", "100000010", "8.0.0.1"), 0},
         {"one_number", "0x7f000001", loopback, 0},
@@ -234,7 +235,9 @@ std::vector<conversion_case> conversion_cases() {
         {"all_ones_as_number", "0xffffffff", none_line, 1},
         {"all_zero", "0.0.0.0", any_line, 1},
         {"empty", "", none_line, 1},
+        {"text_after_white_space", "127.0.0.1 junk", loopback, 0},
         {"words", "localhost", none_line, 1},
+        {"leading_white_space", " 1.2.3.4", none_line, 1},
         {"octet_too_large", "256.0.0.1", none_line, 1},
         {"five_parts", "1.2.3.4.5", none_line, 1},
         {"bad_octal_digit", "08.0.0.1", none_line, 1},

@@ -10,8 +10,10 @@ ExternalProject_Add(host_driver
 set(driver ${CMAKE_CURRENT_BINARY_DIR}/host-driver/dotquad_cli_test)
 
 # Wine makes its prefix on the first start, and first starts in parallel
-# race: make it once, before the tests that use it.
-set(wine_environment WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all)
+# race: make it once, before the tests that use it. No Mono or Gecko: a
+# console program needs neither, and their installers would ask.
+set(wine_environment WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all
+                     WINEDLLOVERRIDES=mscoree,mshtml=)
 add_test(NAME wine.prefix COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot -i)
 set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${wine_environment}")
 

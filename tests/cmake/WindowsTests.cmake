@@ -17,9 +17,17 @@ set(wine_environment WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all
 add_test(NAME wine.prefix COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot -i)
 set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${wine_environment}")
 
-add_test(NAME cli COMMAND ${driver} ${programs} --windows
-                          --launcher=${CMAKE_CROSSCOMPILING_EMULATOR})
-set_tests_properties(cli PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT "${wine_environment}")
+# One test for each table of the driver.
+foreach(suite real_library/conversion argument_count/usage socket_layer_double/failing_layer
+              standard_output/write_errors)
+    string(REGEX REPLACE ".*/" "cli." name ${suite})
+    add_test(NAME ${name} COMMAND ${driver} --gtest_filter=${suite}.* ${programs} --windows
+                                  --launcher=${CMAKE_CROSSCOMPILING_EMULATOR})
+    # A filter that matches nothing must not pass.
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine
+                                            ENVIRONMENT "${wine_environment}"
+                                            FAIL_REGULAR_EXPRESSION "\\[==========\\] 0 tests")
+endforeach()
 
 add_test(NAME binary.pe32_console_manifest
          COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:dotquad> -DOBJDUMP=${CMAKE_OBJDUMP}

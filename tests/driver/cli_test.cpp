@@ -67,10 +67,13 @@ std::string read_file(int fd) {
     return text;
 }
 
+// Close-on-exec: the child gets only the descriptors dup2'ed onto 1 and 2.
 int temp_file() {
     char name[] = "/tmp/dotquad-test-XXXXXX";
-    int const fd = mkstemp(name);
-    if (fd >= 0) {
+    int const fd = mkostemp(name, O_CLOEXEC);
+    if (fd < 0) {
+        ADD_FAILURE() << "cannot make a temporary file: " << std::strerror(errno);
+    } else {
         unlink(name);
     }
     return fd;

@@ -338,6 +338,12 @@ std::vector<layer_case> layer_cases() {
          1,
          {"WSAStartup 0x0202"}},
         {"usage_starts_nothing", double_kind::startup_fails, {}, usage_text("@"), 1, {}},
+        {"two_arguments_start_nothing",
+         double_kind::startup_fails,
+         {"127.0.0.1", "127.0.0.1"},
+         usage_text("@"),
+         1,
+         {}},
         {"ntoa_fails",
          double_kind::ntoa_fails,
          {"127.0.0.1"},
@@ -368,7 +374,7 @@ TEST_P(failing_layer, prints_exact_lines_and_calls) {
         c.program == double_kind::startup_fails ? options.startup_fails : options.ntoa_fails;
     // A fixed argv[0] keeps the usage row exact; the launcher overrides it.
     result const got = run(program, c.args, stdout_target::capture, argv0_kind::given, "@");
-    if (c.args.empty() && options.windows) {
+    if (c.args.size() != 1 && options.windows) {
         EXPECT_EQ(got.out.rfind("Usage: ", 0), 0U) << got.out;
     } else {
         EXPECT_EQ(got.out, platform_lines(c.out));

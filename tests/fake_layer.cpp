@@ -4,7 +4,7 @@
 // order. Built twice:
 //   FAKE_STARTUP_ERROR=code  start-up fails with that code;
 //   otherwise                inet_ntoa has no text, and the last error is
-//                            10022.
+//                            last_error below.
 #include "socket_layer.h"
 
 #include <cstdio>

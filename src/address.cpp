@@ -2,14 +2,14 @@
 
 #include "socket_layer.h"
 
-#include <cstdio>
+#include <stdio.h>
 
 namespace {
 
-constexpr std::uint32_t none_value = 0xFFFFFFFF;
-constexpr std::uint32_t any_value = 0;
+constexpr uint32_t none_value = 0xFFFFFFFF;
+constexpr uint32_t any_value = 0;
 
-address_outcome classify(std::uint32_t value) {
+address_outcome classify(uint32_t value) {
     if (value == none_value) {
         return address_none;
     }
@@ -21,38 +21,38 @@ address_outcome classify(std::uint32_t value) {
 
 } // namespace
 
-address_outcome convert_address(const char *text, std::uint32_t *value) {
+address_outcome convert_address(const char *text, uint32_t *value) {
     *value = sock::inet_addr(text);
     address_outcome const outcome = classify(*value);
     switch (outcome) {
     case address_none:
-        std::printf("inet_addr() failed and returned INADDR_NONE\n");
+        printf("inet_addr() failed and returned INADDR_NONE\n");
         break;
     case address_any:
-        std::printf("inet_addr() failed and returned INADDR_ANY\n");
+        printf("inet_addr() failed and returned INADDR_ANY\n");
         break;
     case address_valid:
-        std::printf("inet_addr() returned success!\n");
+        printf("inet_addr() returned success!\n");
         break;
     }
     return outcome;
 }
 
-void report_address(std::uint32_t value) {
+void report_address(uint32_t value) {
     // The raw value, no byte-order change: on a little-endian host the
     // first octet is the lowest byte of the number. The "l" after the
     // decimal is a plain letter, not a length modifier.
     unsigned int const number = value;
-    std::printf("  Hex:\t\t0X%0X\n", number);
-    std::printf("  Decimal:\t%ul\n", number);
-    std::printf("  Octal:\t0%o\n", number);
+    printf("  Hex:\t\t0X%0X\n", number);
+    printf("  Decimal:\t%ul\n", number);
+    printf("  Octal:\t0%o\n", number);
 
     const char *const text = sock::inet_ntoa(value);
     if (text != nullptr) {
-        std::printf("inet_ntoa() return success!\n");
-        std::printf("The IP address is %s\n", text);
+        printf("inet_ntoa() return success!\n");
+        printf("The IP address is %s\n", text);
     } else {
-        std::printf("inet_ntoa() failed with error code %ld\n",
+        printf("inet_ntoa() failed with error code %ld\n",
                     static_cast<long>(sock::WSAGetLastError()));
     }
 }

@@ -1,7 +1,7 @@
 // Text to IPv4 address value and back, with the lines that report it.
 #pragma once
 
-#include <cstdint>
+#include <stdint.h>
 
 enum address_outcome {
     address_none, // all ones: the library rejected the text, or it was 255.255.255.255
@@ -11,8 +11,8 @@ enum address_outcome {
 
 // Converts the text with inet_addr, prints the outcome's line and stores
 // the value it got.
-address_outcome convert_address(const char *text, std::uint32_t *value);
+address_outcome convert_address(const char *text, uint32_t *value);
 
 // Prints the value in three bases as it lies in memory, then what
 // inet_ntoa makes of it.
-void report_address(std::uint32_t value);
+void report_address(uint32_t value);

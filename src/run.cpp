@@ -3,28 +3,28 @@
 #include "address.h"
 #include "socket_layer.h"
 
-#include <cstdio>
+#include <stdio.h>
 
 namespace {
 
 constexpr int status_success = 0;
 constexpr int status_failure = 1;
-constexpr std::uint16_t winsock_2_2 = 0x0202;
+constexpr uint16_t winsock_2_2 = 0x0202;
 
 void print_usage(const char *argv0) {
     // An empty argument vector reaches us as a null or empty argv[0].
     const char *const name = (argv0 != nullptr && argv0[0] != '\0') ? argv0 : "dotquad";
-    std::printf("Usage: %s <IPv4 address>\n", name);
-    std::printf("  inet_addr() converts a string containing an\n");
-    std::printf("  IPv4 address in one of the supported formats\n");
-    std::printf("  to a unsigned long representing an IN_ADDR\n");
-    std::printf("Example: %s 127.0.0.1\n", name);
+    printf("Usage: %s <IPv4 address>\n", name);
+    printf("  inet_addr() converts a string containing an\n");
+    printf("  IPv4 address in one of the supported formats\n");
+    printf("  to a unsigned long representing an IN_ADDR\n");
+    printf("Example: %s 127.0.0.1\n", name);
 }
 
 // Output that never arrived must not pass for success: buffered lines are
 // only written, and a write error only seen, at the flush.
 int finish(int status) {
-    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    if (fflush(stdout) != 0 || ferror(stdout) != 0) {
         return status_failure;
     }
     return status;
@@ -41,11 +41,11 @@ int dotquad_run(int argc, char *argv[]) {
     sock::WSADATA wsaData{};
     int const started = sock::WSAStartup(winsock_2_2, &wsaData);
     if (started != 0) {
-        std::printf("WSAStartup() failed with error code %ld\n", static_cast<long>(started));
+        printf("WSAStartup() failed with error code %ld\n", static_cast<long>(started));
         return finish(status_failure);
     }
 
-    std::uint32_t value = 0;
+    uint32_t value = 0;
     int status = status_failure;
     if (convert_address(argv[1], &value) == address_valid) {
         report_address(value);

@@ -7,7 +7,7 @@
 // stand-ins, since the C library needs no start-up.
 #pragma once
 
-#include <cstdint>
+#include <stdint.h>
 
 #ifdef _WIN32
 #include <winsock2.h>
@@ -19,22 +19,22 @@ namespace sock {
 using WSADATA = ::WSADATA;
 #else
 struct WSADATA {
-    std::uint16_t wVersion;     // the version served
-    std::uint16_t wHighVersion; // the highest version there is
+    uint16_t wVersion;     // the version served
+    uint16_t wHighVersion; // the highest version there is
 };
 #endif
 
 // The version word has the major number in its low byte: 2.2 is 0x0202.
 // Returns 0 when the library is ready, else an error code.
-int WSAStartup(std::uint16_t version, WSADATA *data);
+int WSAStartup(uint16_t version, WSADATA *data);
 int WSACleanup();
 int WSAGetLastError();
 
 // Address values are 32 bits in network byte order, as inet_addr returns
 // them: the first octet lies at the lowest address.
-std::uint32_t inet_addr(const char *text);
+uint32_t inet_addr(const char *text);
 
 // Returns the library's own text, or null on failure.
-const char *inet_ntoa(std::uint32_t value);
+const char *inet_ntoa(uint32_t value);
 
 } // namespace sock

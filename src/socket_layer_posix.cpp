@@ -1,23 +1,23 @@
 #include "socket_layer.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
+#include <errno.h>
 #include <netinet/in.h>
 
 namespace {
 
-constexpr std::uint16_t served_version = 0x0202;
+constexpr uint16_t served_version = 0x0202;
 constexpr int version_not_supported = 10092;
 
-int major_of(std::uint16_t version) {
+int major_of(uint16_t version) {
     return version & 0xFF;
 }
 
-int minor_of(std::uint16_t version) {
+int minor_of(uint16_t version) {
     return version >> 8;
 }
 
-bool above_served(std::uint16_t version) {
+bool above_served(uint16_t version) {
     return major_of(version) > major_of(served_version) ||
            (major_of(version) == major_of(served_version) &&
             minor_of(version) > minor_of(served_version));
@@ -27,7 +27,7 @@ bool above_served(std::uint16_t version) {
 
 namespace sock {
 
-int WSAStartup(std::uint16_t version, WSADATA *data) {
+int WSAStartup(uint16_t version, WSADATA *data) {
     if (major_of(version) < 1) {
         return version_not_supported;
     }
@@ -44,11 +44,11 @@ int WSAGetLastError() {
     return errno;
 }
 
-std::uint32_t inet_addr(const char *text) {
+uint32_t inet_addr(const char *text) {
     return ::inet_addr(text);
 }
 
-const char *inet_ntoa(std::uint32_t value) {
+const char *inet_ntoa(uint32_t value) {
     in_addr address{};
     address.s_addr = value;
     return ::inet_ntoa(address);

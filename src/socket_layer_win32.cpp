@@ -2,7 +2,7 @@
 
 namespace sock {
 
-int WSAStartup(std::uint16_t version, WSADATA *data) {
+int WSAStartup(uint16_t version, WSADATA *data) {
     return ::WSAStartup(version, data);
 }
 
@@ -14,11 +14,11 @@ int WSAGetLastError() {
     return ::WSAGetLastError();
 }
 
-std::uint32_t inet_addr(const char *text) {
-    return static_cast<std::uint32_t>(::inet_addr(text));
+uint32_t inet_addr(const char *text) {
+    return static_cast<uint32_t>(::inet_addr(text));
 }
 
-const char *inet_ntoa(std::uint32_t value) {
+const char *inet_ntoa(uint32_t value) {
     in_addr address{};
     address.s_addr = value;
     return ::inet_ntoa(address);

@@ -7,26 +7,26 @@
 //                            last_error below.
 #include "socket_layer.h"
 
-#include <cstdio>
-#include <cstring>
+#include <stdio.h>
+#include <string.h>
 
 namespace {
 
 constexpr int last_error = 10022;
 
 void trace(const char *call) {
-    std::fprintf(stderr, "layer: %s\n", call);
+    fprintf(stderr, "layer: %s\n", call);
 }
 
 void trace_word(const char *call, unsigned int word, int digits) {
-    std::fprintf(stderr, "layer: %s 0x%0*X\n", call, digits, word);
+    fprintf(stderr, "layer: %s 0x%0*X\n", call, digits, word);
 }
 
 } // namespace
 
 namespace sock {
 
-int WSAStartup(std::uint16_t version, WSADATA *) {
+int WSAStartup(uint16_t version, WSADATA *) {
     trace_word("WSAStartup", version, 4);
 #ifdef FAKE_STARTUP_ERROR
     return FAKE_STARTUP_ERROR;
@@ -46,18 +46,18 @@ int WSAGetLastError() {
 }
 
 // Knows only the few texts the tests give it.
-std::uint32_t inet_addr(const char *text) {
-    std::fprintf(stderr, "layer: inet_addr %s\n", text);
-    if (std::strcmp(text, "127.0.0.1") == 0) {
+uint32_t inet_addr(const char *text) {
+    fprintf(stderr, "layer: inet_addr %s\n", text);
+    if (strcmp(text, "127.0.0.1") == 0) {
         return 0x0100007F;
     }
-    if (std::strcmp(text, "0.0.0.0") == 0) {
+    if (strcmp(text, "0.0.0.0") == 0) {
         return 0;
     }
     return 0xFFFFFFFF;
 }
 
-const char *inet_ntoa(std::uint32_t value) {
+const char *inet_ntoa(uint32_t value) {
     trace_word("inet_ntoa", value, 8);
     return nullptr;
 }

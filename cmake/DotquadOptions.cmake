@@ -1,5 +1,7 @@
 # Compile and link options shared by the tool's own targets.
 
+include(CheckCXXCompilerFlag)
+
 function(dotquad_warnings target)
     target_compile_options(${target} PRIVATE
         -Wall -Wextra -Wpedantic -Wformat=2 -Wconversion -Wsign-conversion -Wshadow)
@@ -16,4 +18,55 @@ function(dotquad_product_options target)
     else()
         target_link_options(${target} PRIVATE LINKER:--as-needed)
     endif()
+    if(DOTQUAD_LIBC STREQUAL "musl")
+        # musl's own compiler specs: its headers, start files and dynamic
+        # loader. The product includes only C headers and needs no C++
+        # runtime, so g++ builds it as it stands.
+        target_compile_options(${target} PRIVATE -specs=${DOTQUAD_MUSL_SPECS})
+        target_link_options(${target} PRIVATE -specs=${DOTQUAD_MUSL_SPECS})
+    endif()
+endfunction()
+
+# Build paths stay out of every artifact, debug information included.
+function(dotquad_map_build_paths)
+    # The later map wins, and the build tree is usually inside the source.
+    add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+                        -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
+endfunction()
+
+# Debian's hardening (dpkg-buildflags with hardening=+all), plus stack clash
+# and control-flow protection. The flags go in front of a packager's own
+# CXXFLAGS and LDFLAGS, so that theirs win where the two differ.
+# _FORTIFY_SOURCE works only with optimisation, and is left to the packager
+# when their flags set it already.
+macro(dotquad_linux_hardening)
+    set(hardening -fstack-protector-strong -fstack-clash-protection -Wformat
+                  -Werror=format-security)
+    check_cxx_compiler_flag(-fcf-protection DOTQUAD_HAVE_CF_PROTECTION)
+    if(DOTQUAD_HAVE_CF_PROTECTION)
+        list(APPEND hardening -fcf-protection)
+    endif()
+    list(JOIN hardening " " hardening)
+    string(PREPEND CMAKE_CXX_FLAGS "${hardening} ")
+    if(NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
+        foreach(config RELEASE RELWITHDEBINFO MINSIZEREL)
+            string(PREPEND CMAKE_CXX_FLAGS_${config} "-D_FORTIFY_SOURCE=2 ")
+        endforeach()
+    endif()
+    string(PREPEND CMAKE_EXE_LINKER_FLAGS "-Wl,-z,relro -Wl,-z,now ")
+    include(CheckPIESupported)
+    check_pie_supported(LANGUAGES CXX)
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+endmacro()
+
+# What the platform's own toolchain gives a console program by default:
+# ASLR, DEP, terminal-server awareness, Windows Vista (6.0) as the lowest
+# version, and no link time in the header. mingw-w64 links its stack
+# protector statically; its guard comes from ADVAPI32.
+function(dotquad_windows_hardening)
+    add_compile_options(-fstack-protector-strong)
+    add_link_options(LINKER:--dynamicbase,--nxcompat,--tsaware
+                     LINKER:--major-subsystem-version,6,--minor-subsystem-version,0
+                     LINKER:--major-os-version,6,--minor-os-version,0
+                     LINKER:--no-insert-timestamp)
 endfunction()

@@ -18,8 +18,8 @@ void trace(const char *call) {
     fprintf(stderr, "layer: %s\n", call);
 }
 
-void trace_word(const char *call, unsigned int word, int digits) {
-    fprintf(stderr, "layer: %s 0x%0*X\n", call, digits, word);
+void trace_word(const char *call, unsigned int word) {
+    fprintf(stderr, "layer: %s 0x%04X\n", call, word);
 }
 
 } // namespace
@@ -27,7 +27,7 @@ void trace_word(const char *call, unsigned int word, int digits) {
 namespace sock {
 
 int WSAStartup(uint16_t version, WSADATA *) {
-    trace_word("WSAStartup", version, 4);
+    trace_word("WSAStartup", version);
 #ifdef FAKE_STARTUP_ERROR
     return FAKE_STARTUP_ERROR;
 #else
@@ -45,11 +45,15 @@ int WSAGetLastError() {
     return last_error;
 }
 
-// Knows only the few texts the tests give it.
+// Knows only the few texts the tests give it. The value is in network
+// byte order, as the real library's is, whatever the host's order.
 uint32_t inet_addr(const char *text) {
     fprintf(stderr, "layer: inet_addr %s\n", text);
     if (strcmp(text, "127.0.0.1") == 0) {
-        return 0x0100007F;
+        unsigned char const octets[4] = {127, 0, 0, 1};
+        uint32_t value = 0;
+        memcpy(&value, octets, sizeof value);
+        return value;
     }
     if (strcmp(text, "0.0.0.0") == 0) {
         return 0;
@@ -57,8 +61,12 @@ uint32_t inet_addr(const char *text) {
     return 0xFFFFFFFF;
 }
 
+// Reports the value's bytes as they lie in memory.
 const char *inet_ntoa(uint32_t value) {
-    trace_word("inet_ntoa", value, 8);
+    unsigned char bytes[4];
+    memcpy(bytes, &value, sizeof bytes);
+    fprintf(stderr, "layer: inet_ntoa %02X %02X %02X %02X\n", bytes[0], bytes[1], bytes[2],
+            bytes[3]);
     return nullptr;
 }
 

@@ -1,10 +1,8 @@
 # The tool loads the C library and nothing else at run time.
-execute_process(COMMAND objdump -p ${EXE} OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
-if(failed)
-    message(FATAL_ERROR "objdump -p ${EXE} failed")
-endif()
+#   -DEXE=... -DOBJDUMP=... -DLIBC=libc.so.6
+execute_process(COMMAND ${OBJDUMP} -p ${EXE} OUTPUT_VARIABLE headers COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX MATCHALL "NEEDED +[^\n]+" needed "${headers}")
 string(REGEX REPLACE "NEEDED +" "" needed "${needed}")
-if(NOT needed STREQUAL "libc.so.6")
-    message(FATAL_ERROR "${EXE} needs: ${needed}; expected libc.so.6 only")
+if(NOT needed STREQUAL LIBC)
+    message(FATAL_ERROR "${EXE} needs: ${needed}; expected ${LIBC} only")
 endif()

@@ -2,13 +2,19 @@
 // and compares every byte of its standard output and its exit status.
 //
 //   dotquad_cli_test [gtest flags] --tool=EXE --startup-fails=EXE
-//                    --ntoa-fails=EXE [--windows] [--launcher=ARG]...
+//                    --ntoa-fails=EXE --libc=NAME [--big-endian] [--windows]
+//                    [--launcher=ARG]... [--argv0-option=OPTION]
 //
 // The two -fails programs are the tool's own run flow over a socket layer
 // double that fails where the real library cannot; the double reports each
-// layer call on standard error as "layer: ...". With --launcher the programs
-// start through that prefix (Wine for the Windows build); --windows expects
-// CR LF line ends and takes argv[0] as the Windows runtime delivers it.
+// layer call on standard error as "layer: ...", and writes nothing else
+// there. --libc names the C library whose conversions the tool shows
+// (glibc, musl, wine), where the tables say they differ; --big-endian
+// expects the number lines of a big-endian host. With --launcher the
+// programs start through that prefix (Wine, or qemu-user with its
+// arguments), and --argv0-option is the launcher's option that sets
+// argv[0] (qemu's -0). --windows expects CR LF line ends and takes argv[0]
+// as the Windows runtime delivers it.
 
 #include <gtest/gtest.h>
 
@@ -30,17 +36,24 @@ struct driver_options {
     std::string tool;
     std::string startup_fails;
     std::string ntoa_fails;
+    std::string libc;
     std::vector<std::string> launcher;
+    std::string argv0_option;
+    bool big_endian = false;
     bool windows = false;
 };
 
 driver_options options; // set once from the command line, read by the tests
 
-enum class stdout_target { capture, dev_null, dev_full, closed };
+// hung_up_terminal: a pseudo-terminal whose other end has closed, so that
+// every write fails but the stream is line-buffered, as on a terminal: an
+// error shows in the stream's error flag, not at the final flush.
+enum class stdout_target { capture, dev_null, dev_full, closed, hung_up_terminal };
 
-// argv[0] as the tool sees it: the path it was started by, a string of our
-// own, or no argument vector at all.
-enum class argv0_kind { tool_path, given, none };
+// argv[0] as the tool sees it: the path it was started by, or a string of
+// our own. (An empty argument vector can't be tested by starting a process:
+// Linux makes it one empty argument. The run flow's own test covers it.)
+enum class argv0_kind { tool_path, given };
 
 struct invocation {
     std::string program;
@@ -79,7 +92,23 @@ int temp_file() {
     return fd;
 }
 
-void set_stdout(posix_spawn_file_actions_t *actions, stdout_target target, int capture_fd) {
+// The slave side of a pseudo-terminal whose master is already closed.
+int hung_up_terminal() {
+    int const master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+        ADD_FAILURE() << "cannot make a pseudo-terminal: " << std::strerror(errno);
+        return -1;
+    }
+    int const slave = open(ptsname(master), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (slave < 0) {
+        ADD_FAILURE() << "cannot open the pseudo-terminal: " << std::strerror(errno);
+    }
+    close(master);
+    return slave;
+}
+
+// Returns a descriptor to close after the start, or -1.
+int set_stdout(posix_spawn_file_actions_t *actions, stdout_target target, int capture_fd) {
     switch (target) {
     case stdout_target::capture:
         posix_spawn_file_actions_adddup2(actions, capture_fd, 1);
@@ -93,15 +122,25 @@ void set_stdout(posix_spawn_file_actions_t *actions, stdout_target target, int c
     case stdout_target::closed:
         posix_spawn_file_actions_addclose(actions, 1);
         break;
+    case stdout_target::hung_up_terminal: {
+        int const terminal = hung_up_terminal();
+        posix_spawn_file_actions_adddup2(actions, terminal, 1);
+        return terminal;
     }
+    }
+    return -1;
 }
 
 std::vector<std::string> command_line(const invocation &call) {
     std::vector<std::string> words = options.launcher;
-    if (words.empty() && call.kind == argv0_kind::given) {
+    // Without an option for it, the launcher decides argv[0].
+    bool const given = call.kind == argv0_kind::given;
+    if (given && !words.empty() && !options.argv0_option.empty()) {
+        words.push_back(options.argv0_option);
         words.push_back(call.argv0);
-    } else if (words.empty() && call.kind == argv0_kind::none) {
-        return {};
+        words.push_back(call.program);
+    } else if (given && words.empty()) {
+        words.push_back(call.argv0);
     } else {
         words.push_back(call.program);
     }
@@ -124,13 +163,16 @@ result run_invocation(const invocation &call) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    set_stdout(&actions, call.out, out_fd);
+    int const extra_fd = set_stdout(&actions, call.out, out_fd);
     posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
 
     result got;
     pid_t pid = 0;
     int const spawned = posix_spawnp(&pid, file.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    if (extra_fd >= 0) {
+        close(extra_fd);
+    }
     int wait_status = 0;
     if (spawned != 0) {
         ADD_FAILURE() << "cannot start " << file << ": " << std::strerror(spawned);
@@ -179,43 +221,88 @@ std::string usage_text(const std::string &name) {
            name + " 127.0.0.1\n";
 }
 
-std::string report_text(const char *hex, const char *decimal, const char *octal, const char *ntoa) {
-    return std::string("inet_addr() returned success!\n") + "  Hex:\t\t0X" + hex + "\n" +
-           "  Decimal:\t" + decimal + "l\n" + "  Octal:\t0" + octal + "\n" +
-           "inet_ntoa() return success!\n" + "The IP address is " + ntoa + "\n";
+// The number lines of one value, in the order the tool prints them.
+struct numbers {
+    const char *hex;
+    const char *decimal;
+    const char *octal;
+};
+
+// The success line and the number lines.
+std::string number_lines(numbers n) {
+    return std::string("inet_addr() returned success!\n") + "  Hex:\t\t0X" + n.hex + "\n" +
+           "  Decimal:\t" + n.decimal + "l\n" + "  Octal:\t0" + n.octal + "\n";
 }
+
+std::string report_text(numbers n, const char *ntoa) {
+    return number_lines(n) + "inet_ntoa() return success!\n" + "The IP address is " + ntoa + "\n";
+}
+
+numbers const loopback_le = {"100007F", "16777343", "100000177"};
+numbers const loopback_be = {"7F000001", "2130706433", "17700000001"};
 
 const std::string none_line = "inet_addr() failed and returned INADDR_NONE\n";
 const std::string any_line = "inet_addr() failed and returned INADDR_ANY\n";
 
-// The lines the socket layer double wrote, without line ends.
-std::vector<std::string> layer_trace(const std::string &err) {
-    std::vector<std::string> calls;
+std::vector<std::string> lines_of(const std::string &text) {
+    std::vector<std::string> lines;
     std::size_t start = 0;
-    while (start < err.size()) {
-        std::size_t end = err.find('\n', start);
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
         if (end == std::string::npos) {
-            end = err.size();
+            end = text.size();
         }
-        std::string line = err.substr(start, end - start);
+        std::string line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        if (line.rfind("layer: ", 0) == 0) {
-            calls.push_back(line.substr(7));
-        }
+        lines.push_back(line);
         start = end + 1;
+    }
+    return lines;
+}
+
+// The calls the socket layer double reported. Anything else on standard
+// error is kept as it is, and so fails the comparison.
+std::vector<std::string> layer_trace(const std::string &err) {
+    std::vector<std::string> calls;
+    for (std::string const &line : lines_of(err)) {
+        calls.push_back(line.rfind("layer: ", 0) == 0 ? line.substr(7) : "not a layer line: " + line);
     }
     return calls;
 }
 
 // Conversions by the real socket library, one argument each.
 
+// What the tool prints for one text: the success report, whose number
+// lines depend on the host's byte order, or a failure line.
+struct reading {
+    std::string little_endian;
+    std::string big_endian;
+    int status;
+};
+
+reading accepted(numbers little_endian, numbers big_endian, const char *ntoa) {
+    return {report_text(little_endian, ntoa), report_text(big_endian, ntoa), 0};
+}
+
+reading failed(const std::string &line) {
+    return {line, line, 1};
+}
+
+// What each C library makes of a text. Most texts read the same in all of
+// them; where they differ, the row names each library.
+struct by_library {
+    by_library(reading everywhere) : readings{{"", std::move(everywhere)}} {}
+    by_library(std::initializer_list<std::pair<const char *, reading>> each)
+        : readings(each.begin(), each.end()) {}
+    std::vector<std::pair<std::string, reading>> readings; // "": every library
+};
+
 struct conversion_case {
     const char *label;
     std::string arg;
-    std::string out;
-    int status;
+    by_library expected;
 };
 
 std::string long_argument() {
@@ -223,39 +310,61 @@ std::string long_argument() {
 }
 
 std::vector<conversion_case> conversion_cases() {
-    std::string const loopback = report_text("100007F", "16777343", "100000177", "127.0.0.1");
+    reading const loopback = accepted(loopback_le, loopback_be, "127.0.0.1");
+    reading const none = failed(none_line);
     return {
-        {"dotted_decimal", "127.0.0.1", loopback, 0},
-        {"two_parts", "127.1", loopback, 0},
-        {"three_parts", "10.1.258", report_text("201010A", "33620234", "200200412", "10.1.1.2"), 0},
-        {"hex_part", "0x7f.1", loopback, 0},
-        {"octal_part", "010.0.0.1", report_text("1000008", "16777224", "100000010", "8.0.0.1"), 0},
-        {"one_number", "0x7f000001", loopback, 0},
+        {"dotted_decimal", "127.0.0.1", loopback},
+        {"two_parts", "127.1", loopback},
+        {"three_parts", "10.1.258",
+         accepted({"201010A", "33620234", "200200412"}, {"A010102", "167837954", "1200200402"},
+                  "10.1.1.2")},
+        {"hex_part", "0x7f.1", loopback},
+        {"octal_part", "010.0.0.1",
+         accepted({"1000008", "16777224", "100000010"}, {"8000001", "134217729", "1000000001"},
+                  "8.0.0.1")},
+        {"one_number", "0x7f000001", loopback},
         {"top_bit_set", "10.0.0.255",
-         report_text("FF00000A", "4278190090", "37700000012", "10.0.0.255"), 0},
-        {"leading_octet_only", "1", report_text("1000000", "16777216", "100000000", "0.0.0.1"), 0},
-        {"all_ones", "255.255.255.255", none_line, 1},
-        {"all_ones_as_number", "0xffffffff", none_line, 1},
-        {"all_zero", "0.0.0.0", any_line, 1},
-        {"empty", "", none_line, 1},
-        {"text_after_white_space", "127.0.0.1 junk", loopback, 0},
-        {"words", "localhost", none_line, 1},
-        {"leading_white_space", " 1.2.3.4", none_line, 1},
-        {"octet_too_large", "256.0.0.1", none_line, 1},
-        {"five_parts", "1.2.3.4.5", none_line, 1},
-        {"bad_octal_digit", "08.0.0.1", none_line, 1},
-        {"format_directives", "%s%n%x", none_line, 1},
-        {"very_long", long_argument(), none_line, 1},
+         accepted({"FF00000A", "4278190090", "37700000012"},
+                  {"A0000FF", "167772415", "1200000377"}, "10.0.0.255")},
+        {"leading_octet_only", "1",
+         accepted({"1000000", "16777216", "100000000"}, {"1", "1", "1"}, "0.0.0.1")},
+        {"all_ones", "255.255.255.255", none},
+        {"all_ones_as_number", "0xffffffff", none},
+        {"all_zero", "0.0.0.0", failed(any_line)},
+        {"empty", "", none},
+        {"text_after_white_space", "127.0.0.1 junk",
+         {{"glibc", loopback}, {"wine", loopback}, {"musl", none}}},
+        {"trailing_space", "127.0.0.1 ", {{"glibc", loopback}, {"wine", loopback}, {"musl", none}}},
+        {"words", "localhost", none},
+        {"leading_white_space", " 1.2.3.4", none},
+        {"octet_too_large", "256.0.0.1", none},
+        {"five_parts", "1.2.3.4.5", none},
+        {"bad_octal_digit", "08.0.0.1", none},
+        {"format_directives", "%s%n%x", none},
+        {"very_long", long_argument(), none},
     };
+}
+
+const reading *reading_here(const by_library &expected) {
+    for (auto const &[library, reading] : expected.readings) {
+        if (library.empty() || library == options.libc) {
+            return &reading;
+        }
+    }
+    return nullptr;
 }
 
 class conversion : public testing::TestWithParam<conversion_case> {};
 
 TEST_P(conversion, prints_exact_lines_and_status) {
     conversion_case const &c = GetParam();
+    const reading *const expected = reading_here(c.expected);
+    ASSERT_NE(expected, nullptr) << "the row says nothing of " << options.libc;
     result const got = run(options.tool, {c.arg});
-    EXPECT_EQ(got.out, platform_lines(c.out));
-    EXPECT_EQ(got.status, c.status);
+    std::string const &out = options.big_endian ? expected->big_endian : expected->little_endian;
+    EXPECT_EQ(got.out, platform_lines(out));
+    EXPECT_EQ(got.status, expected->status);
+    EXPECT_EQ(got.err, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(real_library, conversion, testing::ValuesIn(conversion_cases()),
@@ -278,30 +387,40 @@ std::vector<usage_case> usage_cases() {
         {"three_arguments", argv0_kind::tool_path, "", {"%s%n", "", "1.2.3.4"}, ""},
         {"argv0_exactly_as_given", argv0_kind::given, "my tool %s%n", {}, "my tool %s%n"},
         {"argv0_empty", argv0_kind::given, "", {}, "dotquad"},
-        {"no_argument_vector", argv0_kind::none, "", {}, "dotquad"},
     };
+}
+
+bool ends_with(const std::string &text, const std::string &end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Windows delivers argv[0] as the command line's first word; under Wine it
+// is the Windows path of the program. Line 1 must name it, and line 5 the
+// same way.
+void expect_windows_usage(const std::string &out, const std::string &program) {
+    std::string const prefix = "Usage: ";
+    std::string const suffix = " <IPv4 address>\r\n";
+    std::size_t const end = out.find(suffix);
+    ASSERT_EQ(out.rfind(prefix, 0), 0U) << out;
+    ASSERT_NE(end, std::string::npos) << out;
+    std::string const name = out.substr(prefix.size(), end - prefix.size());
+    std::string const file = program.substr(program.find_last_of('/') + 1);
+    EXPECT_TRUE(ends_with(name, "\\" + file)) << name << " is not the path of " << file;
+    EXPECT_EQ(out, platform_lines(usage_text(name)));
 }
 
 class usage : public testing::TestWithParam<usage_case> {};
 
 TEST_P(usage, prints_usage_and_fails) {
     usage_case const &c = GetParam();
-    if (options.windows && c.kind != argv0_kind::tool_path) {
-        GTEST_SKIP() << "the launcher decides argv[0] on Windows";
+    if (c.kind == argv0_kind::given && !options.launcher.empty() && options.argv0_option.empty()) {
+        GTEST_SKIP() << "the launcher decides argv[0]";
     }
     result const got = run(options.tool, c.args, stdout_target::capture, c.kind, c.argv0);
     EXPECT_EQ(got.status, 1);
+    EXPECT_EQ(got.err, "");
     if (options.windows) {
-        // Line 1 names the program as the runtime delivers it; line 5 must
-        // name it the same way.
-        std::string const prefix = "Usage: ";
-        std::string const suffix = " <IPv4 address>\r\n";
-        std::size_t const end = got.out.find(suffix);
-        ASSERT_EQ(got.out.rfind(prefix, 0), 0U) << got.out;
-        ASSERT_NE(end, std::string::npos) << got.out;
-        std::string const name = got.out.substr(prefix.size(), end - prefix.size());
-        EXPECT_FALSE(name.empty());
-        EXPECT_EQ(got.out, platform_lines(usage_text(name)));
+        expect_windows_usage(got.out, options.tool);
     } else {
         std::string const name = c.shown_name.empty() ? options.tool : c.shown_name;
         EXPECT_EQ(got.out, usage_text(name));
@@ -320,48 +439,37 @@ struct layer_case {
     const char *label;
     double_kind program;
     std::vector<std::string> args;
-    std::string out;
-    int status;
+    reading expected;
     std::vector<std::string> calls;
 };
 
 std::vector<layer_case> layer_cases() {
-    std::string const numbers = "inet_addr() returned success!\n"
-                                "  Hex:\t\t0X100007F\n"
-                                "  Decimal:\t16777343l\n"
-                                "  Octal:\t0100000177\n";
+    std::string const ntoa_failure = "inet_ntoa() failed with error code 10022\n";
+    reading const usage = failed(usage_text("@"));
     return {
         {"startup_fails",
          double_kind::startup_fails,
          {"127.0.0.1"},
-         "WSAStartup() failed with error code 10091\n",
-         1,
+         failed("WSAStartup() failed with error code 10091\n"),
          {"WSAStartup 0x0202"}},
-        {"usage_starts_nothing", double_kind::startup_fails, {}, usage_text("@"), 1, {}},
-        {"two_arguments_start_nothing",
-         double_kind::startup_fails,
-         {"127.0.0.1", "127.0.0.1"},
-         usage_text("@"),
-         1,
-         {}},
+        {"usage_starts_nothing", double_kind::startup_fails, {}, usage, {}},
+        {"two_arguments_start_nothing", double_kind::startup_fails, {"127.0.0.1", "127.0.0.1"},
+         usage, {}},
         {"ntoa_fails",
          double_kind::ntoa_fails,
          {"127.0.0.1"},
-         numbers + "inet_ntoa() failed with error code 10022\n",
-         0,
-         {"WSAStartup 0x0202", "inet_addr 127.0.0.1", "inet_ntoa 0x0100007F", "WSAGetLastError",
+         {number_lines(loopback_le) + ntoa_failure, number_lines(loopback_be) + ntoa_failure, 0},
+         {"WSAStartup 0x0202", "inet_addr 127.0.0.1", "inet_ntoa 7F 00 00 01", "WSAGetLastError",
           "WSACleanup"}},
         {"none_cleans_up",
          double_kind::ntoa_fails,
          {"255.255.255.255"},
-         none_line,
-         1,
+         failed(none_line),
          {"WSAStartup 0x0202", "inet_addr 255.255.255.255", "WSACleanup"}},
         {"any_cleans_up",
          double_kind::ntoa_fails,
          {"0.0.0.0"},
-         any_line,
-         1,
+         failed(any_line),
          {"WSAStartup 0x0202", "inet_addr 0.0.0.0", "WSACleanup"}},
     };
 }
@@ -372,14 +480,16 @@ TEST_P(failing_layer, prints_exact_lines_and_calls) {
     layer_case const &c = GetParam();
     std::string const &program =
         c.program == double_kind::startup_fails ? options.startup_fails : options.ntoa_fails;
-    // A fixed argv[0] keeps the usage row exact; the launcher overrides it.
+    // A fixed argv[0] keeps the usage rows exact, where the launcher lets us.
     result const got = run(program, c.args, stdout_target::capture, argv0_kind::given, "@");
     if (c.args.size() != 1 && options.windows) {
-        EXPECT_EQ(got.out.rfind("Usage: ", 0), 0U) << got.out;
+        expect_windows_usage(got.out, program);
     } else {
-        EXPECT_EQ(got.out, platform_lines(c.out));
+        std::string const &out =
+            options.big_endian ? c.expected.big_endian : c.expected.little_endian;
+        EXPECT_EQ(got.out, platform_lines(out));
     }
-    EXPECT_EQ(got.status, c.status);
+    EXPECT_EQ(got.status, c.expected.status);
     EXPECT_EQ(layer_trace(got.err), c.calls);
 }
 
@@ -399,6 +509,9 @@ class write_errors : public testing::TestWithParam<write_case> {};
 
 TEST_P(write_errors, set_the_status) {
     write_case const &c = GetParam();
+    if (c.target == stdout_target::hung_up_terminal && options.windows) {
+        GTEST_SKIP() << "Wine's console does not make a Unix terminal a Windows one";
+    }
     result const got = run(options.tool, {c.arg}, c.target);
     EXPECT_EQ(got.status, c.status);
     EXPECT_EQ(got.err, "");
@@ -409,6 +522,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(write_case{"dev_null", stdout_target::dev_null, "127.0.0.1", 0},
                     write_case{"dev_full", stdout_target::dev_full, "127.0.0.1", 1},
                     write_case{"closed", stdout_target::closed, "127.0.0.1", 1},
+                    write_case{"hung_up_terminal", stdout_target::hung_up_terminal, "127.0.0.1",
+                               1},
                     write_case{"dev_null_failed_conversion", stdout_target::dev_null, "0.0.0.0", 1},
                     write_case{"dev_full_failed_conversion", stdout_target::dev_full, "x", 1}),
     label<write_case>);
@@ -421,16 +536,27 @@ std::optional<std::string> value_of(const char *arg, const char *name) {
     return std::nullopt;
 }
 
+// Read before GoogleTest starts, which builds the tables; its own flags
+// are left to it.
 bool parse_options(int argc, char **argv) {
     for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--gtest_", 8) == 0) {
+            continue;
+        }
         if (auto v = value_of(argv[i], "--tool")) {
             options.tool = *v;
         } else if (auto s = value_of(argv[i], "--startup-fails")) {
             options.startup_fails = *s;
         } else if (auto n = value_of(argv[i], "--ntoa-fails")) {
             options.ntoa_fails = *n;
+        } else if (auto lib = value_of(argv[i], "--libc")) {
+            options.libc = *lib;
         } else if (auto l = value_of(argv[i], "--launcher")) {
             options.launcher.push_back(*l);
+        } else if (auto a = value_of(argv[i], "--argv0-option")) {
+            options.argv0_option = *a;
+        } else if (std::strcmp(argv[i], "--big-endian") == 0) {
+            options.big_endian = true;
         } else if (std::strcmp(argv[i], "--windows") == 0) {
             options.windows = true;
         } else {
@@ -438,17 +564,19 @@ bool parse_options(int argc, char **argv) {
             return false;
         }
     }
-    return !options.tool.empty() && !options.startup_fails.empty() && !options.ntoa_fails.empty();
+    return !options.tool.empty() && !options.startup_fails.empty() &&
+           !options.ntoa_fails.empty() && !options.libc.empty();
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
+    bool const parsed = parse_options(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    if (!parse_options(argc, argv) && !GTEST_FLAG_GET(list_tests)) {
+    if (!parsed && !GTEST_FLAG_GET(list_tests)) {
         std::fprintf(stderr,
-                     "usage: %s --tool=EXE --startup-fails=EXE --ntoa-fails=EXE "
-                     "[--windows] [--launcher=ARG]...\n",
+                     "usage: %s --tool=EXE --startup-fails=EXE --ntoa-fails=EXE --libc=NAME "
+                     "[--big-endian] [--windows] [--launcher=ARG]... [--argv0-option=OPTION]\n",
                      argv[0]);
         return 2;
     }

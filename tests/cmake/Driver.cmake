@@ -1,0 +1,29 @@
+# The command-line driver is always a host program. A native build builds
+# it as one of its targets and registers one test per case. A cross build
+# builds it as a project of its own with the host compiler, from the same
+# source, and registers one test per table (DOTQUAD_CLI_TESTS).
+if(NOT CMAKE_CROSSCOMPILING)
+    set(dotquad_driver_args ${driver_args})
+    add_subdirectory(driver)
+    return()
+endif()
+
+include(ExternalProject)
+ExternalProject_Add(host_driver
+    SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/driver
+    BINARY_DIR ${CMAKE_CURRENT_BINARY_DIR}/host-driver
+    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
+               -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}
+    INSTALL_COMMAND ""
+    BUILD_ALWAYS ON)
+set(driver ${CMAKE_CURRENT_BINARY_DIR}/host-driver/dotquad_cli_test)
+
+set(DOTQUAD_CLI_TESTS "")
+foreach(suite real_library/conversion argument_count/usage socket_layer_double/failing_layer
+              standard_output/write_errors)
+    string(REGEX REPLACE ".*/" "cli." name ${suite})
+    add_test(NAME ${name} COMMAND ${driver} --gtest_filter=${suite}.* ${driver_args})
+    # A filter that matches nothing must not pass.
+    set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[==========\\] 0 tests")
+    list(APPEND DOTQUAD_CLI_TESTS ${name})
+endforeach()

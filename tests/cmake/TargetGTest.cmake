@@ -1,0 +1,33 @@
+# GoogleTest for the target. Debian packages it for the build machine
+# only, so a cross build compiles it from the sources that libgtest-dev
+# ships, with the cross compiler.
+#
+# dotquad_unit_test(NAME SOURCE...) builds a test program from the sources
+# and GoogleTest's main, and registers it (under the emulator in a cross
+# build, as one test).
+if(CMAKE_CROSSCOMPILING)
+    set(BUILD_GMOCK OFF)
+    set(INSTALL_GTEST OFF)
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+    # Not our code, and not our warnings.
+    set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
+    add_library(GTest::gtest_main ALIAS gtest_main)
+else()
+    find_package(GTest REQUIRED)
+endif()
+
+function(dotquad_unit_test name)
+    add_executable(${name} ${ARGN})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    dotquad_warnings(${name})
+    if(WIN32)
+        target_link_libraries(${name} PRIVATE ws2_32)
+        target_link_options(${name} PRIVATE -static)
+    endif()
+    if(CMAKE_CROSSCOMPILING)
+        add_test(NAME unit.${name} COMMAND ${name})
+    else()
+        gtest_discover_tests(${name} TEST_PREFIX unit. NO_PRETTY_VALUES)
+    endif()
+endfunction()

@@ -65,8 +65,12 @@ endmacro()
 # protector statically; its guard comes from ADVAPI32.
 function(dotquad_windows_hardening)
     add_compile_options(-fstack-protector-strong)
+    add_link_options(-fstack-protector-strong)
     add_link_options(LINKER:--dynamicbase,--nxcompat,--tsaware
                      LINKER:--major-subsystem-version,6,--minor-subsystem-version,0
                      LINKER:--major-os-version,6,--minor-os-version,0
                      LINKER:--no-insert-timestamp)
+    # mingw-w64's static runtime brings its own debug information: a
+    # release drops it at the link.
+    add_link_options($<$<CONFIG:Release,MinSizeRel>:-s>)
 endfunction()

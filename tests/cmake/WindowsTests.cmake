@@ -1,14 +1,5 @@
-# The Windows build runs its tests under Wine. The driver is a host program,
-# built here as a project of its own with the host compiler.
-include(ExternalProject)
-ExternalProject_Add(host_driver
-    SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/driver
-    BINARY_DIR ${CMAKE_CURRENT_BINARY_DIR}/host-driver
-    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}
-    INSTALL_COMMAND ""
-    BUILD_ALWAYS ON)
-set(driver ${CMAKE_CURRENT_BINARY_DIR}/host-driver/dotquad_cli_test)
-
+# The Windows build runs its tests under Wine.
+#
 # Wine makes its prefix on the first start, and first starts in parallel
 # race: make it once, before the tests that use it. No Mono or Gecko: a
 # console program needs neither, and their installers would ask.
@@ -17,19 +8,30 @@ set(wine_environment WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all
 add_test(NAME wine.prefix COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot -i)
 set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${wine_environment}")
 
-# One test for each table of the driver.
-foreach(suite real_library/conversion argument_count/usage socket_layer_double/failing_layer
-              standard_output/write_errors)
-    string(REGEX REPLACE ".*/" "cli." name ${suite})
-    add_test(NAME ${name} COMMAND ${driver} --gtest_filter=${suite}.* ${programs} --windows
-                                  --launcher=${CMAKE_CROSSCOMPILING_EMULATOR})
-    # A filter that matches nothing must not pass.
-    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine
-                                            ENVIRONMENT "${wine_environment}"
-                                            FAIL_REGULAR_EXPRESSION "\\[==========\\] 0 tests")
+# The Windows layer against the real WS2_32, and the run flow in-process.
+dotquad_unit_test(socket_layer_win32_test socket_layer_win32_test.cpp
+                  ${PROJECT_SOURCE_DIR}/src/socket_layer_win32.cpp)
+dotquad_unit_test(run_flow_test run_flow_test.cpp ${PROJECT_SOURCE_DIR}/src/socket_layer_win32.cpp)
+target_link_libraries(run_flow_test PRIVATE dotquad_flow)
+
+foreach(test IN LISTS DOTQUAD_CLI_TESTS ITEMS unit.socket_layer_win32_test unit.run_flow_test)
+    set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED wine
+                                            ENVIRONMENT "${wine_environment}")
 endforeach()
 
+# A release build has no debug information to keep.
 add_test(NAME binary.pe32_console_manifest
          COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:dotquad> -DOBJDUMP=${CMAKE_OBJDUMP}
-                 -DWINDRES=${CMAKE_RC_COMPILER} -P
-                 ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckWindowsBinary.cmake)
+                 -DWINDRES=${CMAKE_RC_COMPILER} -DVERSION=${DOTQUAD_VERSION_QUAD}
+                 "-DCOPYRIGHT=Copyright (c) ${DOTQUAD_COPYRIGHT}"
+                 -DDEBUG_INFO=$<IF:$<CONFIG:Release,MinSizeRel>,OFF,ON>
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckWindowsBinary.cmake)
+
+if(DOTQUAD_PACKAGE STREQUAL "ZIP")
+    add_test(NAME package.zip_contents
+             COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND}
+                     -DCONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake
+                     -DOUT=${CMAKE_CURRENT_BINARY_DIR}/package -DNAME=${DOTQUAD_ZIP_NAME}
+                     -DOBJDUMP=${CMAKE_OBJDUMP} -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckZip.cmake)
+endif()

@@ -509,9 +509,6 @@ class write_errors : public testing::TestWithParam<write_case> {};
 
 TEST_P(write_errors, set_the_status) {
     write_case const &c = GetParam();
-    if (c.target == stdout_target::hung_up_terminal && options.windows) {
-        GTEST_SKIP() << "Wine's console does not make a Unix terminal a Windows one";
-    }
     result const got = run(options.tool, {c.arg}, c.target);
     EXPECT_EQ(got.status, c.status);
     EXPECT_EQ(got.err, "");

@@ -4,10 +4,6 @@
 #   Windows: a zip (dotquad.exe, LICENSE and README.txt, with CR LF);
 #   any other build (a cross or musl build): no package.
 
-# Modes do not follow the umask of whoever builds.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 
 set(DOTQUAD_MAINTAINER "dotquad developers <dotquad@example.org>"
     CACHE STRING "The Debian package's Maintainer field")
@@ -47,13 +43,11 @@ else()
             DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 
-# Every time in a package is SOURCE_DATE_EPOCH when it is set, and the
-# release date otherwise: cpack reads it from its environment.
-set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/DotquadCPackTime.cmake)
-file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
-     "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})\n"
-     "    set(ENV{SOURCE_DATE_EPOCH} ${DOTQUAD_RELEASE_EPOCH})\n"
-     "endif()\n")
+# cpack runs these inside itself: the first sets the time of every file
+# in a package, the second the modes of its directories.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/CPackTime.cmake)
+set(CPACK_DOTQUAD_RELEASE_EPOCH ${DOTQUAD_RELEASE_EPOCH})
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/CPackModes.cmake)
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "dotquad developers")

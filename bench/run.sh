@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Compares one run of `dotquad 127.0.0.1` with one run of `true`: wall time
 # with hyperfine, and instructions with callgrind, whose counts repeat
-# exactly for the same binary, input and environment.
+# exactly for the same binary, input and environment. Works from any
+# directory; builds the default preset first when there is no tool yet.
 #
 #   bench/run.sh [path/to/dotquad]      (default: build/default/dotquad)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-tool=${1:-$root/build/default/dotquad}
+tool=$(realpath -m "${1:-$root/build/default/dotquad}")
 baseline=$(command -v true)
+for program in valgrind hyperfine; do
+    command -v "$program" >/dev/null ||
+        { echo "$0: needs $program: run $root/scripts/install-deps bench" >&2; exit 1; }
+done
 if [ ! -x "$tool" ]; then
-    cmake --preset default >/dev/null && cmake --build --preset default --target dotquad >/dev/null
+    (cd "$root" && cmake --preset default >/dev/null &&
+        cmake --build --preset default --target dotquad >/dev/null)
 fi
 
 instructions() {

@@ -43,11 +43,12 @@ else()
             DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 
-# cpack runs these inside itself: the first sets the time of every file
-# in a package, the second the modes of its directories.
+# cpack runs these inside itself: they set the time of every file in a
+# package, the modes of its directories, and the modes of the .deb's members.
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/CPackTime.cmake)
 set(CPACK_DOTQUAD_RELEASE_EPOCH ${DOTQUAD_RELEASE_EPOCH})
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/CPackModes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/CPackArModes.cmake)
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "dotquad developers")

@@ -56,3 +56,11 @@ if(MAN)
              COMMAND ${CMAKE_COMMAND} -DMAN=${MAN} -DPAGE=${PROJECT_BINARY_DIR}/dotquad.1
                      -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckManual.cmake)
 endif()
+
+if(NOT CMAKE_CROSSCOMPILING)
+    add_test(NAME docs.tables_match_their_sources
+             COMMAND ${CMAKE_COMMAND} -DREADME=${PROJECT_SOURCE_DIR}/README.md
+                     -DSETUP=${PROJECT_SOURCE_DIR}/scripts/install-deps
+                     -DDRIVER=$<TARGET_FILE:dotquad_cli_test>
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckDocs.cmake)
+endif()

@@ -354,6 +354,35 @@ const reading *reading_here(const by_library &expected) {
     return nullptr;
 }
 
+// A reading as the README's table of library differences shows it: the
+// address line's text, or the failure's name.
+std::string table_cell(const reading &r) {
+    std::string const &out = r.little_endian;
+    std::string const address = "The IP address is ";
+    std::size_t const at = out.find(address);
+    std::size_t const start = at != std::string::npos ? at + address.size() : out.rfind(' ') + 1;
+    std::string const text = out.substr(start, out.find('\n', start) - start);
+    return at != std::string::npos ? text : "`" + text + "`";
+}
+
+// --library-table: one line per text on which the libraries differ, the
+// text, a tab, and the rest of its table row: "| glibc | musl | wine |".
+int print_library_table() {
+    for (conversion_case const &c : conversion_cases()) {
+        if (c.expected.readings.size() < 2) {
+            continue;
+        }
+        std::string row;
+        for (const char *library : {"glibc", "musl", "wine"}) {
+            options.libc = library;
+            const reading *const r = reading_here(c.expected);
+            row += " | " + (r != nullptr ? table_cell(*r) : std::string("?"));
+        }
+        std::printf("%s\t%s |\n", c.arg.c_str(), row.c_str() + 1);
+    }
+    return 0;
+}
+
 class conversion : public testing::TestWithParam<conversion_case> {};
 
 TEST_P(conversion, prints_exact_lines_and_status) {
@@ -568,6 +597,9 @@ bool parse_options(int argc, char **argv) {
 } // namespace
 
 int main(int argc, char **argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--library-table") == 0) {
+        return print_library_table();
+    }
     bool const parsed = parse_options(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     if (!parsed && !GTEST_FLAG_GET(list_tests)) {

@@ -53,6 +53,6 @@ void report_address(uint32_t value) {
         printf("The IP address is %s\n", text);
     } else {
         printf("inet_ntoa() failed with error code %ld\n",
-                    static_cast<long>(sock::WSAGetLastError()));
+               static_cast<long>(sock::WSAGetLastError()));
     }
 }

@@ -267,7 +267,8 @@ std::vector<std::string> lines_of(const std::string &text) {
 std::vector<std::string> layer_trace(const std::string &err) {
     std::vector<std::string> calls;
     for (std::string const &line : lines_of(err)) {
-        calls.push_back(line.rfind("layer: ", 0) == 0 ? line.substr(7) : "not a layer line: " + line);
+        calls.push_back(line.rfind("layer: ", 0) == 0 ? line.substr(7)
+                                                      : "not a layer line: " + line);
     }
     return calls;
 }
@@ -324,15 +325,16 @@ std::vector<conversion_case> conversion_cases() {
                   "8.0.0.1")},
         {"one_number", "0x7f000001", loopback},
         {"top_bit_set", "10.0.0.255",
-         accepted({"FF00000A", "4278190090", "37700000012"},
-                  {"A0000FF", "167772415", "1200000377"}, "10.0.0.255")},
+         accepted({"FF00000A", "4278190090", "37700000012"}, {"A0000FF", "167772415", "1200000377"},
+                  "10.0.0.255")},
         {"leading_octet_only", "1",
          accepted({"1000000", "16777216", "100000000"}, {"1", "1", "1"}, "0.0.0.1")},
         {"all_ones", "255.255.255.255", none},
         {"all_ones_as_number", "0xffffffff", none},
         {"all_zero", "0.0.0.0", failed(any_line)},
         {"empty", "", none},
-        {"text_after_white_space", "127.0.0.1 junk",
+        {"text_after_white_space",
+         "127.0.0.1 junk",
          {{"glibc", loopback}, {"wine", loopback}, {"musl", none}}},
         {"trailing_space", "127.0.0.1 ", {{"glibc", loopback}, {"wine", loopback}, {"musl", none}}},
         {"words", "localhost", none},
@@ -420,7 +422,8 @@ std::vector<usage_case> usage_cases() {
 }
 
 bool ends_with(const std::string &text, const std::string &end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // Windows delivers argv[0] as the command line's first word; under Wine it
@@ -482,8 +485,11 @@ std::vector<layer_case> layer_cases() {
          failed("WSAStartup() failed with error code 10091\n"),
          {"WSAStartup 0x0202"}},
         {"usage_starts_nothing", double_kind::startup_fails, {}, usage, {}},
-        {"two_arguments_start_nothing", double_kind::startup_fails, {"127.0.0.1", "127.0.0.1"},
-         usage, {}},
+        {"two_arguments_start_nothing",
+         double_kind::startup_fails,
+         {"127.0.0.1", "127.0.0.1"},
+         usage,
+         {}},
         {"ntoa_fails",
          double_kind::ntoa_fails,
          {"127.0.0.1"},
@@ -548,8 +554,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(write_case{"dev_null", stdout_target::dev_null, "127.0.0.1", 0},
                     write_case{"dev_full", stdout_target::dev_full, "127.0.0.1", 1},
                     write_case{"closed", stdout_target::closed, "127.0.0.1", 1},
-                    write_case{"hung_up_terminal", stdout_target::hung_up_terminal, "127.0.0.1",
-                               1},
+                    write_case{"hung_up_terminal", stdout_target::hung_up_terminal, "127.0.0.1", 1},
                     write_case{"dev_null_failed_conversion", stdout_target::dev_null, "0.0.0.0", 1},
                     write_case{"dev_full_failed_conversion", stdout_target::dev_full, "x", 1}),
     label<write_case>);
@@ -590,8 +595,8 @@ bool parse_options(int argc, char **argv) {
             return false;
         }
     }
-    return !options.tool.empty() && !options.startup_fails.empty() &&
-           !options.ntoa_fails.empty() && !options.libc.empty();
+    return !options.tool.empty() && !options.startup_fails.empty() && !options.ntoa_fails.empty() &&
+           !options.libc.empty();
 }
 
 } // namespace

@@ -18,7 +18,9 @@ if(NOT DOTQUAD_SANITIZE)
                      -DLIBC=${libc_soname} -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckLinuxBinary.cmake)
 
     # musl has no fortified functions, and _FORTIFY_SOURCE needs optimisation.
-    if(DOTQUAD_LIBC STREQUAL "musl")
+    # glibc fortifies printf in C++ with a GNU builtin (__va_arg_pack) that
+    # clang lacks, so clang++ builds have the flag and no fortified call.
+    if(DOTQUAD_LIBC STREQUAL "musl" OR CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         set(fortify OFF)
     else()
         set(fortify $<IF:$<CONFIG:Release,RelWithDebInfo,MinSizeRel>,ON,OFF>)
@@ -39,13 +41,15 @@ if(DPKG_DEB AND DOTQUAD_PACKAGE STREQUAL "DEB" AND NOT DOTQUAD_SANITIZE)
                      -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckPackage.cmake)
     set_tests_properties(package.deb_contents PROPERTIES FIXTURES_SETUP deb)
 
+    # The package as it ships, from g++: a clang++ build has no fortified
+    # call for lintian to find (see binary.hardened).
     find_program(LINTIAN lintian)
-    if(LINTIAN)
+    if(LINTIAN AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         add_test(NAME package.lintian_clean
                  COMMAND ${CMAKE_COMMAND} -DLINTIAN=${LINTIAN} -DOUT=${package_dir}
                          -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckLintian.cmake)
         set_tests_properties(package.lintian_clean PROPERTIES FIXTURES_REQUIRED deb)
-    elseif("$ENV{CI}" STREQUAL "true")
+    elseif(NOT LINTIAN AND "$ENV{CI}" STREQUAL "true")
         message(FATAL_ERROR "CI checks the package with lintian, and lintian is not installed")
     endif()
 endif()

@@ -1,6 +1,6 @@
 # Makes the Debian package and checks what it holds, without installing it.
 #   -DCPACK=... -DDPKG_DEB=... -DREADELF=... -DCONFIG=.../CPackConfig.cmake -DOUT=dir
-#   -DVERSION=x.y.z
+#   -DVERSION=x.y.z -DFORTIFY=ON|OFF
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${CPACK} -G DEB --config ${CONFIG} -B ${OUT} OUTPUT_QUIET
                 COMMAND_ERROR_IS_FATAL ANY)
@@ -59,4 +59,12 @@ if(NOT DEFINED arch_of_${machine})
     message(SEND_ERROR "no Debian architecture known for the machine '${CMAKE_MATCH_1}'")
 elseif(NOT Architecture STREQUAL arch_of_${machine})
     message(SEND_ERROR "Architecture is ${Architecture}, the tool is built for ${arch_of_${machine}}")
+endif()
+
+# And as hardened as the tool in the build tree.
+execute_process(COMMAND ${CMAKE_COMMAND} -DEXE=${tool} -DREADELF=${READELF} -DFORTIFY=${FORTIFY}
+                        -P ${CMAKE_CURRENT_LIST_DIR}/CheckLinuxHardening.cmake
+                RESULT_VARIABLE failed)
+if(failed)
+    message(SEND_ERROR "the packaged tool is not hardened")
 endif()

@@ -1,7 +1,7 @@
 # Makes the Windows zip and checks what it holds: the stripped tool, the
 # licence and the README, both with CR LF line ends.
 #   -DCPACK=... -DCONFIG=.../CPackConfig.cmake -DOUT=dir -DNAME=dotquad-x.y.z-windows-x86
-#   -DOBJDUMP=... -DLICENSE=.../LICENSE
+#   -DOBJDUMP=... -DLICENSE=.../LICENSE, and the binary check's -DWINDRES -DVERSION -DCOPYRIGHT
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${CPACK} -G ZIP --config ${CONFIG} -B ${OUT} OUTPUT_QUIET
                 COMMAND_ERROR_IS_FATAL ANY)
@@ -41,4 +41,13 @@ execute_process(COMMAND ${OBJDUMP} -h -t ${unpacked}/${NAME}/dotquad.exe OUTPUT_
                 COMMAND_ERROR_IS_FATAL ANY)
 if(headers MATCHES "\\.debug_" OR headers MATCHES "\\[ *[0-9]+\\]\\(sec")
     message(SEND_ERROR "dotquad.exe in the zip is not stripped")
+endif()
+
+# And as the binary check wants a release exe.
+execute_process(COMMAND ${CMAKE_COMMAND} -DEXE=${unpacked}/${NAME}/dotquad.exe -DOBJDUMP=${OBJDUMP}
+                        -DWINDRES=${WINDRES} -DVERSION=${VERSION} -DCOPYRIGHT=${COPYRIGHT}
+                        -DDEBUG_INFO=OFF -P ${CMAKE_CURRENT_LIST_DIR}/CheckWindowsBinary.cmake
+                RESULT_VARIABLE failed)
+if(failed)
+    message(SEND_ERROR "dotquad.exe in the zip fails the binary check")
 endif()

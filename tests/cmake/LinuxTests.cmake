@@ -37,7 +37,7 @@ if(DPKG_DEB AND DOTQUAD_PACKAGE STREQUAL "DEB" AND NOT DOTQUAD_SANITIZE)
     add_test(NAME package.deb_contents
              COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DDPKG_DEB=${DPKG_DEB}
                      -DREADELF=${CMAKE_READELF} -DCONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake
-                     -DOUT=${package_dir} -DVERSION=${PROJECT_VERSION}
+                     -DOUT=${package_dir} -DVERSION=${PROJECT_VERSION} -DFORTIFY=${fortify}
                      -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckPackage.cmake)
     set_tests_properties(package.deb_contents PROPERTIES FIXTURES_SETUP deb)
 

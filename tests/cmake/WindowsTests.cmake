@@ -33,5 +33,7 @@ if(DOTQUAD_PACKAGE STREQUAL "ZIP")
                      -DCONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake
                      -DOUT=${CMAKE_CURRENT_BINARY_DIR}/package -DNAME=${DOTQUAD_ZIP_NAME}
                      -DOBJDUMP=${CMAKE_OBJDUMP} -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
+                     -DWINDRES=${CMAKE_RC_COMPILER} -DVERSION=${DOTQUAD_VERSION_QUAD}
+                     "-DCOPYRIGHT=Copyright (c) ${DOTQUAD_COPYRIGHT}"
                      -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckZip.cmake)
 endif()

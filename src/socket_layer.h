@@ -7,6 +7,8 @@
 // stand-ins, since the C library needs no start-up.
 #pragma once
 
+// The tool includes C headers only: built against musl, there are no C++
+// library headers to include.
 #include <stdint.h>
 
 #ifdef _WIN32

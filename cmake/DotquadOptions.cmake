@@ -19,11 +19,11 @@ function(dotquad_product_options target)
         target_link_options(${target} PRIVATE LINKER:--as-needed)
     endif()
     if(DOTQUAD_LIBC STREQUAL "musl")
-        # musl's own compiler specs: its headers, start files and dynamic
-        # loader. The product includes only C headers and needs no C++
-        # runtime, so g++ builds it as it stands.
-        target_compile_options(${target} PRIVATE -specs=${DOTQUAD_MUSL_SPECS})
-        target_link_options(${target} PRIVATE -specs=${DOTQUAD_MUSL_SPECS})
+        # What musl-gcc adds to the compiler: musl's headers, start files
+        # and dynamic loader. The product includes only C headers and needs
+        # no C++ runtime, so g++ builds it as it stands.
+        target_compile_options(${target} PRIVATE "SHELL:${DOTQUAD_MUSL_ARGS}")
+        target_link_options(${target} PRIVATE "SHELL:${DOTQUAD_MUSL_ARGS}")
     endif()
 endfunction()
 

@@ -4,7 +4,6 @@
 #   Windows: a zip (dotquad.exe, LICENSE and README.txt, with CR LF);
 #   any other build (a cross or musl build): no package.
 
-
 set(DOTQUAD_MAINTAINER "dotquad developers <dotquad@example.org>"
     CACHE STRING "The Debian package's Maintainer field")
 

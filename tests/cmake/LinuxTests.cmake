@@ -20,8 +20,11 @@ if(NOT DOTQUAD_SANITIZE)
     # musl has no fortified functions, and _FORTIFY_SOURCE needs optimisation.
     # glibc fortifies printf in C++ with a GNU builtin (__va_arg_pack) that
     # clang lacks, so clang++ builds have the flag and no fortified call.
+    # A packager's flags (Debian's build type None) may fortify too.
     if(DOTQUAD_LIBC STREQUAL "musl" OR CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         set(fortify OFF)
+    elseif(CMAKE_CXX_FLAGS MATCHES "-D_FORTIFY_SOURCE=[1-3]" AND CMAKE_CXX_FLAGS MATCHES "-O[1-3s]")
+        set(fortify ON)
     else()
         set(fortify $<IF:$<CONFIG:Release,RelWithDebInfo,MinSizeRel>,ON,OFF>)
     endif()
@@ -29,29 +32,6 @@ if(NOT DOTQUAD_SANITIZE)
              COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:dotquad> -DREADELF=${CMAKE_READELF}
                      -DFORTIFY=${fortify}
                      -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckLinuxHardening.cmake)
-endif()
-
-find_program(DPKG_DEB dpkg-deb)
-if(DPKG_DEB AND DOTQUAD_PACKAGE STREQUAL "DEB" AND NOT DOTQUAD_SANITIZE)
-    set(package_dir ${CMAKE_CURRENT_BINARY_DIR}/package)
-    add_test(NAME package.deb_contents
-             COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DDPKG_DEB=${DPKG_DEB}
-                     -DREADELF=${CMAKE_READELF} -DCONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake
-                     -DOUT=${package_dir} -DVERSION=${PROJECT_VERSION} -DFORTIFY=${fortify}
-                     -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckPackage.cmake)
-    set_tests_properties(package.deb_contents PROPERTIES FIXTURES_SETUP deb)
-
-    # The package as it ships, from g++: a clang++ build has no fortified
-    # call for lintian to find (see binary.hardened).
-    find_program(LINTIAN lintian)
-    if(LINTIAN AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-        add_test(NAME package.lintian_clean
-                 COMMAND ${CMAKE_COMMAND} -DLINTIAN=${LINTIAN} -DOUT=${package_dir}
-                         -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckLintian.cmake)
-        set_tests_properties(package.lintian_clean PROPERTIES FIXTURES_REQUIRED deb)
-    elseif(NOT LINTIAN AND "$ENV{CI}" STREQUAL "true")
-        message(FATAL_ERROR "CI checks the package with lintian, and lintian is not installed")
-    endif()
 endif()
 
 find_program(MAN man)

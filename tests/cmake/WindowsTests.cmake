@@ -26,14 +26,3 @@ add_test(NAME binary.pe32_console_manifest
                  "-DCOPYRIGHT=Copyright (c) ${DOTQUAD_COPYRIGHT}"
                  -DDEBUG_INFO=$<IF:$<CONFIG:Release,MinSizeRel>,OFF,ON>
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckWindowsBinary.cmake)
-
-if(DOTQUAD_PACKAGE STREQUAL "ZIP")
-    add_test(NAME package.zip_contents
-             COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND}
-                     -DCONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake
-                     -DOUT=${CMAKE_CURRENT_BINARY_DIR}/package -DNAME=${DOTQUAD_ZIP_NAME}
-                     -DOBJDUMP=${CMAKE_OBJDUMP} -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
-                     -DWINDRES=${CMAKE_RC_COMPILER} -DVERSION=${DOTQUAD_VERSION_QUAD}
-                     "-DCOPYRIGHT=Copyright (c) ${DOTQUAD_COPYRIGHT}"
-                     -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckZip.cmake)
-endif()

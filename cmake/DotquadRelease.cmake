@@ -10,6 +10,7 @@
 set(DOTQUAD_CHANGELOG ${CMAKE_CURRENT_LIST_DIR}/../debian/changelog)
 cmake_path(NORMAL_PATH DOTQUAD_CHANGELOG)
 set(license_file ${CMAKE_CURRENT_LIST_DIR}/../LICENSE)
+cmake_path(NORMAL_PATH license_file)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${DOTQUAD_CHANGELOG}
                                                                 ${license_file})
 

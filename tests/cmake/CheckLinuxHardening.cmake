@@ -3,7 +3,7 @@
 # optimisation) fortified calls in its imports, read-only relocations and
 # immediate binding.
 #   -DEXE=... -DREADELF=... -DFORTIFY=ON|OFF
-execute_process(COMMAND ${READELF} -W --file-header --program-headers --dynamic --dyn-syms ${EXE}
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${READELF} -W --file-header --program-headers --dynamic --dyn-syms ${EXE}
                 OUTPUT_VARIABLE elf COMMAND_ERROR_IS_FATAL ANY)
 
 function(require pattern what)

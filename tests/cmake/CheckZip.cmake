@@ -1,29 +1,36 @@
-# Makes the Windows zip and checks what it holds: the stripped tool, the
-# licence and the README, both with CR LF line ends.
-#   -DCPACK=... -DCONFIG=.../CPackConfig.cmake -DOUT=dir -DNAME=dotquad-x.y.z-windows-x86
-#   -DOBJDUMP=... -DLICENSE=.../LICENSE, and the binary check's -DWINDRES -DVERSION -DCOPYRIGHT
-file(REMOVE_RECURSE ${OUT})
-execute_process(COMMAND ${CPACK} -G ZIP --config ${CONFIG} -B ${OUT} OUTPUT_QUIET
-                COMMAND_ERROR_IS_FATAL ANY)
-set(zip ${OUT}/${NAME}.zip)
+# The Windows zip as the release made it: its name, its files and their
+# times, the licence and the README with CR LF line ends, and the exe in
+# it, held to the binary check of a release build.
+#   -DDIR=folder with the zip -DOUT=dir -DCHANGELOG=... -DLICENSE=.../LICENSE
+#   -DOBJDUMP=... -DWINDRES=... (the mingw-w64 tools)
+include(${CMAKE_CURRENT_LIST_DIR}/ReleaseFacts.cmake)
+set(name dotquad-${EXPECTED_VERSION}-windows-x86)
+set(zip ${DIR}/${name}.zip)
 if(NOT EXISTS ${zip})
-    file(GLOB made ${OUT}/*.zip)
-    message(FATAL_ERROR "expected ${zip}, cpack made: ${made}")
+    file(GLOB made ${DIR}/*.zip)
+    message(FATAL_ERROR "no ${zip}; the folder has: ${made}")
 endif()
 
-set(unpacked ${OUT}/unpacked)
-file(MAKE_DIRECTORY ${unpacked})
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zip} WORKING_DIRECTORY ${unpacked}
-                COMMAND_ERROR_IS_FATAL ANY)
-file(GLOB_RECURSE files RELATIVE ${unpacked} ${unpacked}/*)
+# Unpacked in UTC, a zip's local times read as they were written.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${CMAKE_COMMAND} -E tar xf ${zip}
+                WORKING_DIRECTORY ${OUT} COMMAND_ERROR_IS_FATAL ANY)
+file(GLOB_RECURSE files RELATIVE ${OUT} ${OUT}/*)
 list(SORT files)
-set(expected ${NAME}/LICENSE ${NAME}/README.txt ${NAME}/dotquad.exe)
+set(expected ${name}/LICENSE ${name}/README.txt ${name}/dotquad.exe)
 if(NOT files STREQUAL expected)
     message(FATAL_ERROR "zip holds: ${files}\nexpected: ${expected}")
 endif()
+foreach(file IN LISTS files)
+    file(TIMESTAMP ${OUT}/${file} time "%s" UTC)
+    if(NOT time STREQUAL EXPECTED_EPOCH)
+        message(SEND_ERROR "${file} in the zip has the time ${time}, not ${EXPECTED_EPOCH}")
+    endif()
+endforeach()
 
 foreach(text LICENSE README.txt)
-    file(READ ${unpacked}/${NAME}/${text} content HEX)
+    file(READ ${OUT}/${name}/${text} content HEX)
     string(REGEX MATCHALL "(0d)?0a" ends "${content}")
     list(FILTER ends EXCLUDE REGEX "^0d0a$")
     if(NOT content MATCHES "0d0a$" OR ends)
@@ -31,22 +38,25 @@ foreach(text LICENSE README.txt)
     endif()
 endforeach()
 file(READ ${LICENSE} licence)
-file(READ ${unpacked}/${NAME}/LICENSE shipped)
+file(READ ${OUT}/${name}/LICENSE shipped)
 string(REPLACE "\r\n" "\n" shipped "${shipped}")
 if(NOT shipped STREQUAL licence)
     message(SEND_ERROR "the zip's LICENSE is not the project's")
 endif()
+file(STRINGS ${OUT}/${name}/README.txt title LIMIT_COUNT 1)
+if(NOT title STREQUAL "dotquad ${EXPECTED_VERSION} for Windows (32-bit x86)\r")
+    message(SEND_ERROR "README.txt's first line is '${title}'")
+endif()
 
-execute_process(COMMAND ${OBJDUMP} -h -t ${unpacked}/${NAME}/dotquad.exe OUTPUT_VARIABLE headers
-                COMMAND_ERROR_IS_FATAL ANY)
+set(exe ${OUT}/${name}/dotquad.exe)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${OBJDUMP} -h -t ${exe}
+                OUTPUT_VARIABLE headers COMMAND_ERROR_IS_FATAL ANY)
 if(headers MATCHES "\\.debug_" OR headers MATCHES "\\[ *[0-9]+\\]\\(sec")
     message(SEND_ERROR "dotquad.exe in the zip is not stripped")
 endif()
-
-# And as the binary check wants a release exe.
-execute_process(COMMAND ${CMAKE_COMMAND} -DEXE=${unpacked}/${NAME}/dotquad.exe -DOBJDUMP=${OBJDUMP}
-                        -DWINDRES=${WINDRES} -DVERSION=${VERSION} -DCOPYRIGHT=${COPYRIGHT}
-                        -DDEBUG_INFO=OFF -P ${CMAKE_CURRENT_LIST_DIR}/CheckWindowsBinary.cmake
+execute_process(COMMAND ${CMAKE_COMMAND} -DEXE=${exe} -DOBJDUMP=${OBJDUMP} -DWINDRES=${WINDRES}
+                        -DCHANGELOG=${CHANGELOG} -DLICENSE=${LICENSE} -DDEBUG_INFO=OFF
+                        -P ${CMAKE_CURRENT_LIST_DIR}/CheckWindowsBinary.cmake
                 RESULT_VARIABLE failed)
 if(failed)
     message(SEND_ERROR "dotquad.exe in the zip fails the binary check")

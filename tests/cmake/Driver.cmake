@@ -24,6 +24,7 @@ foreach(suite real_library/conversion argument_count/usage socket_layer_double/f
     string(REGEX REPLACE ".*/" "cli." name ${suite})
     add_test(NAME ${name} COMMAND ${driver} --gtest_filter=${suite}.* ${driver_args})
     # A filter that matches nothing must not pass.
-    set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[==========\\] 0 tests")
+    set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[==========\\] 0 tests"
+                                            LABELS cli)
     list(APPEND DOTQUAD_CLI_TESTS ${name})
 endforeach()

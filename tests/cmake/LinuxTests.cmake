@@ -13,9 +13,8 @@ if(NOT DOTQUAD_SANITIZE)
     else()
         set(libc_soname libc.so.6)
     endif()
-    add_test(NAME binary.needs_only_libc
-             COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:dotquad> -DOBJDUMP=${CMAKE_OBJDUMP}
-                     -DLIBC=${libc_soname} -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckLinuxBinary.cmake)
+    dotquad_check(binary.needs_only_libc CheckLinuxBinary.cmake -DEXE=$<TARGET_FILE:dotquad>
+                  -DOBJDUMP=${CMAKE_OBJDUMP} -DLIBC=${libc_soname})
 
     # musl has no fortified functions, and _FORTIFY_SOURCE needs optimisation.
     # glibc fortifies printf in C++ with a GNU builtin (__va_arg_pack) that
@@ -28,23 +27,25 @@ if(NOT DOTQUAD_SANITIZE)
     else()
         set(fortify $<IF:$<CONFIG:Release,RelWithDebInfo,MinSizeRel>,ON,OFF>)
     endif()
-    add_test(NAME binary.hardened
-             COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:dotquad> -DREADELF=${CMAKE_READELF}
-                     -DFORTIFY=${fortify}
-                     -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckLinuxHardening.cmake)
+    dotquad_check(binary.hardened CheckLinuxHardening.cmake -DEXE=$<TARGET_FILE:dotquad>
+                  -DREADELF=${CMAKE_READELF} -DFORTIFY=${fortify})
 endif()
 
-find_program(MAN man)
+dotquad_find_tool(MAN man "manual.renders_without_warnings")
 if(MAN)
-    add_test(NAME manual.renders_without_warnings
-             COMMAND ${CMAKE_COMMAND} -DMAN=${MAN} -DPAGE=${PROJECT_BINARY_DIR}/dotquad.1
-                     -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckManual.cmake)
+    dotquad_check(manual.renders_without_warnings CheckManual.cmake -DMAN=${MAN}
+                  -DPAGE=${PROJECT_BINARY_DIR}/dotquad.1 -DCHANGELOG=${PROJECT_SOURCE_DIR}/debian/changelog)
 endif()
 
 if(NOT CMAKE_CROSSCOMPILING)
-    add_test(NAME docs.tables_match_their_sources
-             COMMAND ${CMAKE_COMMAND} -DREADME=${PROJECT_SOURCE_DIR}/README.md
-                     -DSETUP=${PROJECT_SOURCE_DIR}/scripts/install-deps
-                     -DDRIVER=$<TARGET_FILE:dotquad_cli_test>
-                     -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckDocs.cmake)
+    dotquad_check(docs.tables_match_their_sources CheckDocs.cmake
+                  -DREADME=${PROJECT_SOURCE_DIR}/README.md
+                  -DSETUP=${PROJECT_SOURCE_DIR}/scripts/install-deps
+                  -DDRIVER=$<TARGET_FILE:dotquad_cli_test>)
+endif()
+
+if(DOTQUAD_PACKAGES)
+    include(cmake/PackageTests.cmake)
+elseif(DOTQUAD_REQUIRE_ALL_CHECKS AND NOT CMAKE_CROSSCOMPILING AND DOTQUAD_LIBC STREQUAL "")
+    message(STATUS "package checks: none here (set DOTQUAD_PACKAGES to a release's folder)")
 endif()

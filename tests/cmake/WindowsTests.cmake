@@ -7,6 +7,7 @@ set(wine_environment WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all
                      WINEDLLOVERRIDES=mscoree,mshtml=)
 add_test(NAME wine.prefix COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot -i)
 set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${wine_environment}")
+dotquad_label(wine.prefix)
 
 # The Windows layer against the real WS2_32, and the run flow in-process.
 dotquad_unit_test(socket_layer_win32_test socket_layer_win32_test.cpp
@@ -20,9 +21,8 @@ foreach(test IN LISTS DOTQUAD_CLI_TESTS ITEMS unit.socket_layer_win32_test unit.
 endforeach()
 
 # A release build has no debug information to keep.
-add_test(NAME binary.pe32_console_manifest
-         COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:dotquad> -DOBJDUMP=${CMAKE_OBJDUMP}
-                 -DWINDRES=${CMAKE_RC_COMPILER} -DVERSION=${DOTQUAD_VERSION_QUAD}
-                 "-DCOPYRIGHT=Copyright (c) ${DOTQUAD_COPYRIGHT}"
-                 -DDEBUG_INFO=$<IF:$<CONFIG:Release,MinSizeRel>,OFF,ON>
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckWindowsBinary.cmake)
+dotquad_check(binary.pe32_console_manifest CheckWindowsBinary.cmake -DEXE=$<TARGET_FILE:dotquad>
+              -DOBJDUMP=${CMAKE_OBJDUMP} -DWINDRES=${CMAKE_RC_COMPILER}
+              -DCHANGELOG=${PROJECT_SOURCE_DIR}/debian/changelog
+              -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
+              -DDEBUG_INFO=$<IF:$<CONFIG:Release,MinSizeRel>,OFF,ON>)

@@ -1,8 +1,8 @@
 // Runs the built tool as a separate process with an exact argument vector
 // and compares every byte of its standard output and its exit status.
 //
-//   dotquad_cli_test [gtest flags] --tool=EXE --startup-fails=EXE
-//                    --ntoa-fails=EXE --libc=NAME [--big-endian] [--windows]
+//   dotquad_cli_test [gtest flags] --tool=EXE --libc=NAME [--startup-fails=EXE
+//                    --ntoa-fails=EXE] [--big-endian] [--windows]
 //                    [--launcher=ARG]... [--argv0-option=OPTION]
 //
 // The two -fails programs are the tool's own run flow over a socket layer
@@ -329,6 +329,30 @@ std::vector<conversion_case> conversion_cases() {
                   "10.0.0.255")},
         {"leading_octet_only", "1",
          accepted({"1000000", "16777216", "100000000"}, {"1", "1", "1"}, "0.0.0.1")},
+        // 0 and 255 in each octet's place: a test of part of the value,
+        // or of the wrong end of it, shows on one byte order or the other.
+        {"zero_first", "0.1.2.3",
+         accepted({"3020100", "50462976", "300400400"}, {"10203", "66051", "201003"}, "0.1.2.3")},
+        {"zero_second", "1.0.2.3",
+         accepted({"3020001", "50462721", "300400001"}, {"1000203", "16777731", "100001003"},
+                  "1.0.2.3")},
+        {"zero_third", "1.2.0.3",
+         accepted({"3000201", "50332161", "300001001"}, {"1020003", "16908291", "100400003"},
+                  "1.2.0.3")},
+        {"zero_last", "1.2.3.0",
+         accepted({"30201", "197121", "601001"}, {"1020300", "16909056", "100401400"}, "1.2.3.0")},
+        {"all_ones_first", "255.1.2.3",
+         accepted({"30201FF", "50463231", "300400777"}, {"FF010203", "4278256131", "37700201003"},
+                  "255.1.2.3")},
+        {"all_ones_second", "1.255.2.3",
+         accepted({"302FF01", "50528001", "300577401"}, {"1FF0203", "33489411", "177601003"},
+                  "1.255.2.3")},
+        {"all_ones_third", "1.2.255.3",
+         accepted({"3FF0201", "67043841", "377601001"}, {"102FF03", "16973571", "100577403"},
+                  "1.2.255.3")},
+        {"all_ones_last", "1.2.3.255",
+         accepted({"FF030201", "4278387201", "37700601001"}, {"10203FF", "16909311", "100401777"},
+                  "1.2.3.255")},
         {"all_ones", "255.255.255.255", none},
         {"all_ones_as_number", "0xffffffff", none},
         {"all_zero", "0.0.0.0", failed(any_line)},
@@ -337,7 +361,14 @@ std::vector<conversion_case> conversion_cases() {
          "127.0.0.1 junk",
          {{"glibc", loopback}, {"wine", loopback}, {"musl", none}}},
         {"trailing_space", "127.0.0.1 ", {{"glibc", loopback}, {"wine", loopback}, {"musl", none}}},
+        {"one_space", " ", {{"glibc", none}, {"musl", none}, {"wine", failed(any_line)}}},
         {"words", "localhost", none},
+        // Look-alike digits, as UTF-8: no library takes them for digits,
+        // and the tool must hand them on as typed (Windows' best-fit
+        // conversion of the command line would make them ASCII digits).
+        {"fullwidth_digits", "\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x97.0.0.1", none},
+        {"fullwidth_last_digit", "1.2.3.\xEF\xBC\x94", none},
+        {"subscript_digit", "\xE2\x82\x81.2.3.4", none},
         {"leading_white_space", " 1.2.3.4", none},
         {"octet_too_large", "256.0.0.1", none},
         {"five_parts", "1.2.3.4.5", none},
@@ -515,6 +546,7 @@ TEST_P(failing_layer, prints_exact_lines_and_calls) {
     layer_case const &c = GetParam();
     std::string const &program =
         c.program == double_kind::startup_fails ? options.startup_fails : options.ntoa_fails;
+    ASSERT_FALSE(program.empty()) << "these rows need --startup-fails and --ntoa-fails";
     // A fixed argv[0] keeps the usage rows exact, where the launcher lets us.
     result const got = run(program, c.args, stdout_target::capture, argv0_kind::given, "@");
     if (c.args.size() != 1 && options.windows) {
@@ -595,8 +627,7 @@ bool parse_options(int argc, char **argv) {
             return false;
         }
     }
-    return !options.tool.empty() && !options.startup_fails.empty() && !options.ntoa_fails.empty() &&
-           !options.libc.empty();
+    return !options.tool.empty() && !options.libc.empty();
 }
 
 } // namespace
@@ -609,7 +640,7 @@ int main(int argc, char **argv) {
     testing::InitGoogleTest(&argc, argv);
     if (!parsed && !GTEST_FLAG_GET(list_tests)) {
         std::fprintf(stderr,
-                     "usage: %s --tool=EXE --startup-fails=EXE --ntoa-fails=EXE --libc=NAME "
+                     "usage: %s --tool=EXE --libc=NAME [--startup-fails=EXE --ntoa-fails=EXE] "
                      "[--big-endian] [--windows] [--launcher=ARG]... [--argv0-option=OPTION]\n",
                      argv[0]);
         return 2;

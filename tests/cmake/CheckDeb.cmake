@@ -1,0 +1,101 @@
+# One architecture's .deb as dpkg-buildpackage made it: its name, files,
+# fields and times, and the tool in it, which is unpacked into OUT for the
+# command-line tables.
+#   -DDIR=folder with the .debs -DARCH=amd64 -DOUT=dir -DCHANGELOG=...
+#   -DDPKG_DEB=... -DREADELF=...
+include(${CMAKE_CURRENT_LIST_DIR}/ReleaseFacts.cmake)
+set(deb ${DIR}/dotquad_${EXPECTED_VERSION}_${ARCH}.deb)
+if(NOT EXISTS ${deb})
+    file(GLOB made ${DIR}/*.deb)
+    message(FATAL_ERROR "no ${deb}; the folder has: ${made}")
+endif()
+
+execute_process(COMMAND ${DPKG_DEB} -c ${deb} OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCHALL "\\./[^\n]*[^/\n]\n" files "${listing}")
+string(REPLACE "\n" "" files "${files}")
+set(expected ./usr/bin/dotquad ./usr/share/doc/dotquad/changelog.gz
+             ./usr/share/doc/dotquad/copyright ./usr/share/man/man1/dotquad.1.gz)
+if(NOT files STREQUAL expected)
+    message(SEND_ERROR "package files: ${files}\nexpected: ${expected}\n${listing}")
+endif()
+
+foreach(field Package Version Depends Section Architecture)
+    execute_process(COMMAND ${DPKG_DEB} -f ${deb} ${field} OUTPUT_VARIABLE value
+                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    set(${field} "${value}")
+endforeach()
+if(NOT Package STREQUAL "dotquad" OR NOT Version STREQUAL EXPECTED_VERSION
+   OR NOT Architecture STREQUAL ARCH)
+    message(SEND_ERROR "${deb} is ${Package} ${Version} ${Architecture}")
+endif()
+if(NOT Depends MATCHES "^libc6 \\(>= [0-9.]+\\)$")
+    message(SEND_ERROR "expected a dependency on the C library alone, got '${Depends}'")
+endif()
+if(NOT Section STREQUAL "net")
+    message(SEND_ERROR "Section is '${Section}', expected net")
+endif()
+
+# Every time in the package is the release's: the ar members' (the mtime
+# field of each 60-byte member header, after the 8-byte magic), and those
+# of both tar archives.
+file(SIZE ${deb} length)
+set(offset 8)
+while(offset LESS length)
+    math(EXPR mtime_at "${offset} + 16")
+    math(EXPR size_at "${offset} + 48")
+    file(READ ${deb} mtime OFFSET ${mtime_at} LIMIT 12)
+    file(READ ${deb} size OFFSET ${size_at} LIMIT 10)
+    string(STRIP "${mtime}" mtime)
+    string(STRIP "${size}" size)
+    if(NOT mtime STREQUAL EXPECTED_EPOCH)
+        message(SEND_ERROR "an ar member of ${deb} has the time ${mtime}, not ${EXPECTED_EPOCH}")
+    endif()
+    math(EXPR offset "${offset} + 60 + ${size} + ${size} % 2")
+endwhile()
+set(saved "$ENV{SOURCE_DATE_EPOCH}")
+set(ENV{SOURCE_DATE_EPOCH} ${EXPECTED_EPOCH})
+string(TIMESTAMP release_time "%Y-%m-%d %H:%M:%S" UTC)
+set(ENV{SOURCE_DATE_EPOCH} "${saved}")
+foreach(part --fsys-tarfile --ctrl-tarfile)
+    execute_process(COMMAND ${DPKG_DEB} ${part} ${deb}
+                    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C tar -tv --full-time --utc
+                    OUTPUT_VARIABLE members COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL " [0-9-]+ [0-9:]+ [^\n]+" times "${members}")
+    list(FILTER times EXCLUDE REGEX "^ ${release_time} ")
+    if(times)
+        message(SEND_ERROR "${deb} (${part}) has times other than ${release_time}: ${times}")
+    endif()
+endforeach()
+
+# The packaged tool: stripped, and built for the package's architecture.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${DPKG_DEB} -x ${deb} ${OUT} COMMAND_ERROR_IS_FATAL ANY)
+set(tool ${OUT}/usr/bin/dotquad)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${READELF} -W --file-header
+                        --section-headers ${tool}
+                OUTPUT_VARIABLE elf COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCHALL "\\] \\.(symtab|debug_[a-z_]+|comment) " unstripped "${elf}")
+if(unstripped)
+    message(SEND_ERROR "the packaged tool is not stripped: ${unstripped}")
+endif()
+# Debian's name for each ELF machine the tool is built for.
+set(arch_of_Advanced_Micro_Devices_X86-64 amd64)
+set(arch_of_Intel_80386 i386)
+set(arch_of_AArch64 arm64)
+set(arch_of_IBM_S/390 s390x)
+string(REGEX MATCH "Machine: +([^\n]+)" machine "${elf}")
+string(REPLACE " " "_" machine "${CMAKE_MATCH_1}")
+if(NOT DEFINED arch_of_${machine})
+    message(SEND_ERROR "no Debian architecture known for the machine '${CMAKE_MATCH_1}'")
+elseif(NOT ARCH STREQUAL arch_of_${machine})
+    message(SEND_ERROR "the package is for ${ARCH}, its tool for ${arch_of_${machine}}")
+endif()
+
+# And hardened as Debian builds it: g++ against glibc, optimised, fortified.
+execute_process(COMMAND ${CMAKE_COMMAND} -DEXE=${tool} -DREADELF=${READELF} -DFORTIFY=ON
+                        -P ${CMAKE_CURRENT_LIST_DIR}/CheckLinuxHardening.cmake
+                RESULT_VARIABLE failed)
+if(failed)
+    message(SEND_ERROR "the packaged tool is not hardened")
+endif()

@@ -1,0 +1,18 @@
+# What a check expects of an artifact, read from the release's one source,
+# debian/changelog, by Debian's own parser rather than by the build:
+# EXPECTED_VERSION, EXPECTED_EPOCH (the release time) and EXPECTED_DATE
+# (YYYY-MM-DD, UTC).
+#   -DCHANGELOG=.../debian/changelog
+find_program(DPKG_PARSECHANGELOG dpkg-parsechangelog REQUIRED)
+foreach(field Version Timestamp)
+    execute_process(COMMAND ${DPKG_PARSECHANGELOG} -l ${CHANGELOG} -S ${field}
+                    OUTPUT_VARIABLE ${field} OUTPUT_STRIP_TRAILING_WHITESPACE
+                    COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+set(EXPECTED_VERSION ${Version})
+set(EXPECTED_EPOCH ${Timestamp})
+# string(TIMESTAMP) shows SOURCE_DATE_EPOCH when it is set.
+set(saved "$ENV{SOURCE_DATE_EPOCH}")
+set(ENV{SOURCE_DATE_EPOCH} ${EXPECTED_EPOCH})
+string(TIMESTAMP EXPECTED_DATE "%Y-%m-%d" UTC)
+set(ENV{SOURCE_DATE_EPOCH} "${saved}")

@@ -44,7 +44,7 @@ if(NOT shipped STREQUAL licence)
     message(SEND_ERROR "the zip's LICENSE is not the project's")
 endif()
 file(STRINGS ${OUT}/${name}/README.txt title LIMIT_COUNT 1)
-if(NOT title STREQUAL "dotquad ${EXPECTED_VERSION} for Windows (32-bit x86)\r")
+if(NOT title STREQUAL "dotquad ${EXPECTED_VERSION} for Windows (32-bit x86)")
     message(SEND_ERROR "README.txt's first line is '${title}'")
 endif()
 

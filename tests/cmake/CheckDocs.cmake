@@ -1,14 +1,17 @@
-# The README's tables say what their sources say: the prerequisites what
-# the setup script installs, and the table of library differences what the
-# command-line tests expect of each library.
-#   -DREADME=... -DSETUP=scripts/install-deps -DDRIVER=dotquad_cli_test
-file(STRINGS ${README} lines ENCODING UTF-8)
+# The docs' tables say what their sources say: HACKING.md's prerequisites
+# what the setup script installs, README.md's library differences what the
+# command-line tests expect of each library. And debian/copyright holds the
+# licence that LICENSE holds.
+#   -DREADME=... -DHACKING=... -DSETUP=scripts/install-deps -DDRIVER=dotquad_cli_test
+#   -DLICENSE=... -DCOPYRIGHT=debian/copyright
 
-function(require_row start end what)
+# Fails unless a line of the file starts with START and ends with END.
+function(require_row file start end what)
+    file(STRINGS ${file} lines ENCODING UTF-8)
+    string(LENGTH "${end}" end_length)
     foreach(line IN LISTS lines)
         string(FIND "${line}" "${start}" at)
         string(LENGTH "${line}" length)
-        string(LENGTH "${end}" end_length)
         if(at EQUAL 0 AND length GREATER_EQUAL end_length)
             math(EXPR tail "${length} - ${end_length}")
             string(SUBSTRING "${line}" ${tail} -1 line_end)
@@ -17,7 +20,7 @@ function(require_row start end what)
             endif()
         endif()
     endforeach()
-    message(SEND_ERROR "README: no row '${start}...${end}' for ${what}")
+    message(SEND_ERROR "${file}: no row '${start}...${end}' for ${what}")
 endfunction()
 
 execute_process(COMMAND bash ${SETUP} --list OUTPUT_VARIABLE groups COMMAND_ERROR_IS_FATAL ANY)
@@ -26,7 +29,8 @@ foreach(group IN LISTS groups)
     string(REGEX MATCH "^([^:]+): (.*)$" group "${group}")
     string(REPLACE " " "` `" packages "${CMAKE_MATCH_2}")
     # The row has a third column, whose text is free.
-    require_row("| `${CMAKE_MATCH_1}` | `${packages}` | " "|" "the setup group ${CMAKE_MATCH_1}")
+    require_row(${HACKING} "| `${CMAKE_MATCH_1}` | `${packages}` | " "|"
+                "the setup group ${CMAKE_MATCH_1}")
 endforeach()
 
 execute_process(COMMAND ${DRIVER} --library-table OUTPUT_VARIABLE rows COMMAND_ERROR_IS_FATAL ANY)
@@ -36,5 +40,17 @@ if(NOT rows)
 endif()
 foreach(row IN LISTS rows)
     string(REGEX MATCH "^([^\t]*)\t(.*)$" row "${row}")
-    require_row("| `${CMAKE_MATCH_1}`" " ${CMAKE_MATCH_2}" "the text '${CMAKE_MATCH_1}'")
+    require_row(${README} "| `${CMAKE_MATCH_1}`" " ${CMAKE_MATCH_2}" "the text '${CMAKE_MATCH_1}'")
 endforeach()
+
+# debian/copyright's licence paragraph is LICENSE's text after its
+# copyright line, indented by one space, with "." for an empty line.
+file(READ ${LICENSE} licence)
+string(REGEX REPLACE "^.*\nCopyright \\(c\\) [^\n]*\n\n" "" licence "${licence}")
+string(REGEX REPLACE "\n\n" "\n.\n" licence "${licence}")
+string(REGEX REPLACE "\n([^\n])" "\n \\1" licence " ${licence}")
+file(READ ${COPYRIGHT} copyright)
+string(FIND "${copyright}" "\nLicense: MIT\n${licence}" at)
+if(at EQUAL -1)
+    message(SEND_ERROR "${COPYRIGHT} does not hold LICENSE's text as its MIT licence")
+endif()

@@ -40,6 +40,9 @@ endif()
 if(NOT CMAKE_CROSSCOMPILING)
     dotquad_check(docs.tables_match_their_sources CheckDocs.cmake
                   -DREADME=${PROJECT_SOURCE_DIR}/README.md
+                  -DHACKING=${PROJECT_SOURCE_DIR}/HACKING.md
+                  -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
+                  -DCOPYRIGHT=${PROJECT_SOURCE_DIR}/debian/copyright
                   -DSETUP=${PROJECT_SOURCE_DIR}/scripts/install-deps
                   -DDRIVER=$<TARGET_FILE:dotquad_cli_test>)
 endif()

@@ -27,9 +27,15 @@ struct WSADATA {
 #endif
 
 // The version word has the major number in its low byte: 2.2 is 0x0202.
-// Returns 0 when the library is ready, else an error code.
+// Returns 0 when the library is ready, else an error code: 10092
+// (WSAVERNOTSUPPORTED) for a major number of 0. A version above 2.2 is
+// served as 2.2, any other as asked; data says which (wVersion) and the
+// highest there is (wHighVersion, 2.2).
 int WSAStartup(uint16_t version, WSADATA *data);
+// Ends one start-up. Returns 0, or on Windows an error (SOCKET_ERROR, with
+// the reason in WSAGetLastError) when nothing was started.
 int WSACleanup();
+// The last error of the calling thread: WS2_32's, or errno.
 int WSAGetLastError();
 
 // Address values are 32 bits in network byte order, as inet_addr returns

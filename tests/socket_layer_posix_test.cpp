@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(startup_case{0x0202, 0, 0x0202}, startup_case{0x0001, 0, 0x0001},
                     startup_case{0x0101, 0, 0x0101}, startup_case{0x0102, 0, 0x0102},
                     startup_case{0x0302, 0, 0x0202}, startup_case{0x0003, 0, 0x0202},
-                    startup_case{0xFFFF, 0, 0x0202}, startup_case{0x0000, 10092, 0},
+                    startup_case{0xFFFF, 0, 0x0202}, startup_case{0x0010, 0, 0x0202},
+                    startup_case{0x00FF, 0, 0x0202}, startup_case{0x0000, 10092, 0},
                     startup_case{0x0200, 10092, 0}, startup_case{0xFF00, 10092, 0}));
 
 TEST(socket_layer, cleanup_succeeds) {

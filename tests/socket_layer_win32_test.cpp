@@ -8,11 +8,37 @@
 
 namespace {
 
-TEST(socket_layer_win32, starts_with_the_version_asked_for) {
+struct startup_case {
+    uint16_t requested;
+    int result;
+    uint16_t served;
+};
+
+class startup : public testing::TestWithParam<startup_case> {};
+
+// The layer hands WS2_32 the version it is given, and its answer back.
+TEST_P(startup, serves_what_ws2_32_serves) {
+    startup_case const &c = GetParam();
     sock::WSADATA data{};
-    ASSERT_EQ(sock::WSAStartup(0x0202, &data), 0);
-    EXPECT_EQ(data.wVersion, 0x0202);
-    EXPECT_EQ(sock::WSACleanup(), 0);
+    ASSERT_EQ(sock::WSAStartup(c.requested, &data), c.result);
+    if (c.result == 0) {
+        EXPECT_EQ(data.wVersion, c.served);
+        EXPECT_EQ(data.wHighVersion, 0x0202);
+        EXPECT_EQ(sock::WSACleanup(), 0);
+    }
+}
+
+// The low byte is the major version.
+INSTANTIATE_TEST_SUITE_P(versions, startup,
+                         testing::Values(startup_case{0x0202, 0, 0x0202},
+                                         startup_case{0x0101, 0, 0x0101},
+                                         startup_case{0x0001, 0, 0x0001},
+                                         startup_case{0x0303, 0, 0x0202},
+                                         startup_case{0x0000, WSAVERNOTSUPPORTED, 0}));
+
+TEST(socket_layer_win32, cleanup_with_nothing_started_reports_it) {
+    EXPECT_EQ(sock::WSACleanup(), SOCKET_ERROR);
+    EXPECT_EQ(sock::WSAGetLastError(), WSANOTINITIALISED);
 }
 
 // WS2_32 counts start-ups. With two outstanding, one clean-up of the layer

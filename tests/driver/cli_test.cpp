@@ -123,8 +123,13 @@ int set_stdout(posix_spawn_file_actions_t *actions, stdout_target target, int ca
         posix_spawn_file_actions_addclose(actions, 1);
         break;
     case stdout_target::hung_up_terminal: {
+        // Without one, standard output stays closed rather than the capture.
         int const terminal = hung_up_terminal();
-        posix_spawn_file_actions_adddup2(actions, terminal, 1);
+        if (terminal < 0) {
+            posix_spawn_file_actions_addclose(actions, 1);
+        } else {
+            posix_spawn_file_actions_adddup2(actions, terminal, 1);
+        }
         return terminal;
     }
     }
@@ -574,8 +579,23 @@ struct write_case {
 
 class write_errors : public testing::TestWithParam<write_case> {};
 
+// Some roots have no pseudo-terminals (a chroot without /dev/pts).
+std::optional<std::string> no_pseudo_terminals() {
+    int const master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0) {
+        return std::string("cannot make a pseudo-terminal here: ") + std::strerror(errno);
+    }
+    close(master);
+    return std::nullopt;
+}
+
 TEST_P(write_errors, set_the_status) {
     write_case const &c = GetParam();
+    if (c.target == stdout_target::hung_up_terminal) {
+        if (auto const reason = no_pseudo_terminals()) {
+            GTEST_SKIP() << *reason;
+        }
+    }
     result const got = run(options.tool, {c.arg}, c.target);
     EXPECT_EQ(got.status, c.status);
     EXPECT_EQ(got.err, "");

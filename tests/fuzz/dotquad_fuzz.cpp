@@ -1,8 +1,14 @@
 // Runs the tool's whole run flow, with the real socket layer, on argument
-// vectors made from the fuzzer's input: the first byte gives the number of
-// arguments after the program name (0 to 3), and the rest, split on NUL
-// bytes, gives their text. Missing arguments are empty.
+// vectors made from the fuzzer's input, and checks the status and the first
+// line against what the C library makes of the text.
+//
+// Input: the first byte picks the argument count after the program name
+// (0 to 3) and the kind of argv[0] (the name, empty, missing, conversions,
+// a long one); the rest, split on NUL bytes, gives the arguments' text.
+// Missing arguments are empty.
 #include "run.h"
+
+#include <arpa/inet.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -10,19 +16,47 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 constexpr int max_arguments = 3;
 
+// What the tool prints first for one argument: the outcome's line.
+std::string outcome_line(const char *text, int *status) {
+    in_addr_t const value = ::inet_addr(text);
+    *status = 1;
+    if (value == INADDR_NONE) {
+        return "inet_addr() failed and returned INADDR_NONE";
+    }
+    if (value == INADDR_ANY) {
+        return "inet_addr() failed and returned INADDR_ANY";
+    }
+    *status = 0;
+    return "inet_addr() returned success!";
+}
+
+std::string first_line_written() {
+    std::fflush(stdout);
+    std::string text(16384, '\0');
+    ssize_t const n = pread(fileno(stdout), text.data(), text.size(), 0);
+    text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    return text.substr(0, text.find('\n'));
+}
+
+void require(bool holds) {
+    if (!holds) {
+        std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-    // The report is not what is being checked, and the terminal is slow.
-    if (std::freopen("/dev/null", "w", stdout) == nullptr) {
-        std::abort();
-    }
+    // Standard output goes to a file that each run starts afresh.
+    require(std::freopen("/tmp/dotquad-fuzz-output", "w+", stdout) != nullptr);
     return 0;
 }
 
@@ -31,12 +65,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     int const arguments = data[0] % (max_arguments + 1);
+    int const name_kind = (data[0] / (max_arguments + 1)) % 5;
 
-    // One NUL-terminated copy of the text, cut at each NUL byte.
     std::vector<char> text(data + 1, data + size);
     text.push_back('\0');
-    char program[] = "dotquad";
-    std::vector<char *> argv{program};
+    std::string name = "dotquad";
+    if (name_kind == 1) {
+        name = "";
+    } else if (name_kind == 3) {
+        name = "%s%n%x";
+    } else if (name_kind == 4) {
+        name = std::string(5000, 'n');
+    }
+    std::vector<char *> argv{name_kind == 2 && arguments == 0 ? nullptr : name.data()};
     char *next = text.data();
     char *const end = text.data() + text.size();
     for (int i = 0; i < arguments; ++i) {
@@ -44,13 +85,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         next = std::min(next + std::strlen(next) + 1, end - 1);
     }
     argv.push_back(nullptr);
+    int const argc = argv.front() == nullptr ? 0 : static_cast<int>(argv.size() - 1);
 
-    int const status = dotquad_run(static_cast<int>(argv.size() - 1), argv.data());
-    if (status != 0 && status != 1) {
-        std::abort();
-    }
-    if (arguments != 1 && status != 1) {
-        std::abort(); // usage always fails
+    require(std::fseek(stdout, 0, SEEK_SET) == 0 && ftruncate(fileno(stdout), 0) == 0);
+    int const status = dotquad_run(argc, argv.data());
+    std::string const first = first_line_written();
+
+    if (argc == 2) {
+        int expected_status = -1;
+        require(first == outcome_line(argv[1], &expected_status));
+        require(status == expected_status);
+    } else {
+        bool const named = argv.front() != nullptr && name[0] != '\0';
+        require(first == "Usage: " + (named ? name : std::string("dotquad")) + " <IPv4 address>");
+        require(status == 1);
     }
     return 0;
 }

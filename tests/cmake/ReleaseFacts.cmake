@@ -1,7 +1,7 @@
 # What a check expects of an artifact, read from the release's one source,
 # debian/changelog, by Debian's own parser rather than by the build:
-# EXPECTED_VERSION, EXPECTED_EPOCH (the release time) and EXPECTED_DATE
-# (YYYY-MM-DD, UTC).
+# EXPECTED_VERSION, EXPECTED_EPOCH (the release time), EXPECTED_DATE
+# (YYYY-MM-DD, UTC) and EXPECTED_TIME (YYYY-MM-DD HH:MM:SS, UTC).
 #   -DCHANGELOG=.../debian/changelog
 find_program(DPKG_PARSECHANGELOG dpkg-parsechangelog REQUIRED)
 foreach(field Version Timestamp)
@@ -19,6 +19,7 @@ if(DEFINED ENV{SOURCE_DATE_EPOCH})
 endif()
 set(ENV{SOURCE_DATE_EPOCH} ${EXPECTED_EPOCH})
 string(TIMESTAMP EXPECTED_DATE "%Y-%m-%d" UTC)
+string(TIMESTAMP EXPECTED_TIME "%Y-%m-%d %H:%M:%S" UTC)
 if(was_set)
     set(ENV{SOURCE_DATE_EPOCH} "${saved}")
 else()

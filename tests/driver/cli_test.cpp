@@ -16,18 +16,14 @@
 // argv[0] (qemu's -0). --windows expects CR LF line ends and takes argv[0]
 // as the Windows runtime delivers it.
 
+#include "process.h"
+
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <optional>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -37,164 +33,22 @@ struct driver_options {
     std::string startup_fails;
     std::string ntoa_fails;
     std::string libc;
-    std::vector<std::string> launcher;
-    std::string argv0_option;
+    launcher through;
     bool big_endian = false;
     bool windows = false;
 };
 
-driver_options options; // set once from the command line, read by the tests
+// Set once in main, before GoogleTest builds the tables; read-only after.
+const driver_options *parsed_options = nullptr;
 
-// hung_up_terminal: a pseudo-terminal whose other end has closed, so that
-// every write fails but the stream is line-buffered, as on a terminal: an
-// error shows in the stream's error flag, not at the final flush.
-enum class stdout_target { capture, dev_null, dev_full, closed, hung_up_terminal };
-
-// argv[0] as the tool sees it: the path it was started by, or a string of
-// our own. (An empty argument vector can't be tested by starting a process:
-// Linux makes it one empty argument. The run flow's own test covers it.)
-enum class argv0_kind { tool_path, given };
-
-struct invocation {
-    std::string program;
-    std::vector<std::string> args;
-    stdout_target out;
-    argv0_kind kind;
-    std::string argv0;
-};
-
-struct result {
-    std::string out;
-    std::string err;
-    int status = -1;
-};
-
-std::string read_file(int fd) {
-    std::string text;
-    char buffer[4096];
-    lseek(fd, 0, SEEK_SET);
-    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(fd);
-    return text;
-}
-
-// Close-on-exec: the child gets only the descriptors dup2'ed onto 1 and 2.
-int temp_file() {
-    char name[] = "/tmp/dotquad-test-XXXXXX";
-    int const fd = mkostemp(name, O_CLOEXEC);
-    if (fd < 0) {
-        ADD_FAILURE() << "cannot make a temporary file: " << std::strerror(errno);
-    } else {
-        unlink(name);
-    }
-    return fd;
-}
-
-// The slave side of a pseudo-terminal whose master is already closed.
-int hung_up_terminal() {
-    int const master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
-        ADD_FAILURE() << "cannot make a pseudo-terminal: " << std::strerror(errno);
-        return -1;
-    }
-    int const slave = open(ptsname(master), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (slave < 0) {
-        ADD_FAILURE() << "cannot open the pseudo-terminal: " << std::strerror(errno);
-    }
-    close(master);
-    return slave;
-}
-
-// Returns a descriptor to close after the start, or -1.
-int set_stdout(posix_spawn_file_actions_t *actions, stdout_target target, int capture_fd) {
-    switch (target) {
-    case stdout_target::capture:
-        posix_spawn_file_actions_adddup2(actions, capture_fd, 1);
-        break;
-    case stdout_target::dev_null:
-        posix_spawn_file_actions_addopen(actions, 1, "/dev/null", O_WRONLY, 0);
-        break;
-    case stdout_target::dev_full:
-        posix_spawn_file_actions_addopen(actions, 1, "/dev/full", O_WRONLY, 0);
-        break;
-    case stdout_target::closed:
-        posix_spawn_file_actions_addclose(actions, 1);
-        break;
-    case stdout_target::hung_up_terminal: {
-        // Without one, standard output stays closed rather than the capture.
-        int const terminal = hung_up_terminal();
-        if (terminal < 0) {
-            posix_spawn_file_actions_addclose(actions, 1);
-        } else {
-            posix_spawn_file_actions_adddup2(actions, terminal, 1);
-        }
-        return terminal;
-    }
-    }
-    return -1;
-}
-
-std::vector<std::string> command_line(const invocation &call) {
-    std::vector<std::string> words = options.launcher;
-    // Without an option for it, the launcher decides argv[0].
-    bool const given = call.kind == argv0_kind::given;
-    if (given && !words.empty() && !options.argv0_option.empty()) {
-        words.push_back(options.argv0_option);
-        words.push_back(call.argv0);
-        words.push_back(call.program);
-    } else if (given && words.empty()) {
-        words.push_back(call.argv0);
-    } else {
-        words.push_back(call.program);
-    }
-    words.insert(words.end(), call.args.begin(), call.args.end());
-    return words;
-}
-
-result run_invocation(const invocation &call) {
-    std::vector<std::string> words = command_line(call);
-    std::vector<char *> argv;
-    argv.reserve(words.size() + 1);
-    for (std::string &word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-    std::string const file = options.launcher.empty() ? call.program : options.launcher.front();
-
-    int const out_fd = temp_file();
-    int const err_fd = temp_file();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    int const extra_fd = set_stdout(&actions, call.out, out_fd);
-    posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
-
-    result got;
-    pid_t pid = 0;
-    int const spawned = posix_spawnp(&pid, file.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (extra_fd >= 0) {
-        close(extra_fd);
-    }
-    int wait_status = 0;
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << file << ": " << std::strerror(spawned);
-    } else if (waitpid(pid, &wait_status, 0) != pid || !WIFEXITED(wait_status)) {
-        ADD_FAILURE() << file << " did not exit normally (wait status " << wait_status << ")";
-    } else {
-        got.status = WEXITSTATUS(wait_status);
-    }
-    got.out = read_file(out_fd);
-    got.err = read_file(err_fd);
-    return got;
+const driver_options &options() {
+    return *parsed_options;
 }
 
 result run(const std::string &program, const std::vector<std::string> &args,
-           stdout_target out = stdout_target::capture, argv0_kind kind = argv0_kind::tool_path,
-           const std::string &argv0 = "") {
-    return run_invocation({program, args, out, kind, argv0});
+           stdout_target out = stdout_target::capture,
+           const std::optional<std::string> &argv0 = std::nullopt) {
+    return run_process(options().through, {program, args, out, argv0});
 }
 
 template <class param> std::string label(const testing::TestParamInfo<param> &info) {
@@ -203,7 +57,7 @@ template <class param> std::string label(const testing::TestParamInfo<param> &in
 
 // The text as the platform writes it: Windows writes text-mode lines.
 std::string platform_lines(const std::string &text) {
-    if (!options.windows) {
+    if (!options().windows) {
         return text;
     }
     std::string lines;
@@ -383,9 +237,9 @@ std::vector<conversion_case> conversion_cases() {
     };
 }
 
-const reading *reading_here(const by_library &expected) {
+const reading *reading_in(const by_library &expected, const std::string &libc) {
     for (auto const &[library, reading] : expected.readings) {
-        if (library.empty() || library == options.libc) {
+        if (library.empty() || library == libc) {
             return &reading;
         }
     }
@@ -412,8 +266,7 @@ int print_library_table() {
         }
         std::string row;
         for (const char *library : {"glibc", "musl", "wine"}) {
-            options.libc = library;
-            const reading *const r = reading_here(c.expected);
+            const reading *const r = reading_in(c.expected, library);
             row += " | " + (r != nullptr ? table_cell(*r) : std::string("?"));
         }
         std::printf("%s\t%s |\n", c.arg.c_str(), row.c_str() + 1);
@@ -425,10 +278,10 @@ class conversion : public testing::TestWithParam<conversion_case> {};
 
 TEST_P(conversion, prints_exact_lines_and_status) {
     conversion_case const &c = GetParam();
-    const reading *const expected = reading_here(c.expected);
-    ASSERT_NE(expected, nullptr) << "the row says nothing of " << options.libc;
-    result const got = run(options.tool, {c.arg});
-    std::string const &out = options.big_endian ? expected->big_endian : expected->little_endian;
+    const reading *const expected = reading_in(c.expected, options().libc);
+    ASSERT_NE(expected, nullptr) << "the row says nothing of " << options().libc;
+    result const got = run(options().tool, {c.arg});
+    std::string const &out = options().big_endian ? expected->big_endian : expected->little_endian;
     EXPECT_EQ(got.out, platform_lines(out));
     EXPECT_EQ(got.status, expected->status);
     EXPECT_EQ(got.err, "");
@@ -441,19 +294,18 @@ INSTANTIATE_TEST_SUITE_P(real_library, conversion, testing::ValuesIn(conversion_
 
 struct usage_case {
     const char *label;
-    argv0_kind kind;
-    std::string argv0;
+    std::optional<std::string> argv0; // none: the path the tool is started by
     std::vector<std::string> args;
     std::string shown_name; // empty: the path the tool was started by
 };
 
 std::vector<usage_case> usage_cases() {
     return {
-        {"no_argument", argv0_kind::tool_path, "", {}, ""},
-        {"two_arguments", argv0_kind::tool_path, "", {"127.0.0.1", "127.0.0.2"}, ""},
-        {"three_arguments", argv0_kind::tool_path, "", {"%s%n", "", "1.2.3.4"}, ""},
-        {"argv0_exactly_as_given", argv0_kind::given, "my tool %s%n", {}, "my tool %s%n"},
-        {"argv0_empty", argv0_kind::given, "", {}, "dotquad"},
+        {"no_argument", std::nullopt, {}, ""},
+        {"two_arguments", std::nullopt, {"127.0.0.1", "127.0.0.2"}, ""},
+        {"three_arguments", std::nullopt, {"%s%n", "", "1.2.3.4"}, ""},
+        {"argv0_exactly_as_given", "my tool %s%n", {}, "my tool %s%n"},
+        {"argv0_empty", "", {}, "dotquad"},
     };
 }
 
@@ -481,16 +333,16 @@ class usage : public testing::TestWithParam<usage_case> {};
 
 TEST_P(usage, prints_usage_and_fails) {
     usage_case const &c = GetParam();
-    if (c.kind == argv0_kind::given && !options.launcher.empty() && options.argv0_option.empty()) {
+    if (c.argv0 && !sets_argv0(options().through)) {
         GTEST_SKIP() << "the launcher decides argv[0]";
     }
-    result const got = run(options.tool, c.args, stdout_target::capture, c.kind, c.argv0);
+    result const got = run(options().tool, c.args, stdout_target::capture, c.argv0);
     EXPECT_EQ(got.status, 1);
     EXPECT_EQ(got.err, "");
-    if (options.windows) {
-        expect_windows_usage(got.out, options.tool);
+    if (options().windows) {
+        expect_windows_usage(got.out, options().tool);
     } else {
-        std::string const name = c.shown_name.empty() ? options.tool : c.shown_name;
+        std::string const name = c.shown_name.empty() ? options().tool : c.shown_name;
         EXPECT_EQ(got.out, usage_text(name));
     }
 }
@@ -550,15 +402,15 @@ class failing_layer : public testing::TestWithParam<layer_case> {};
 TEST_P(failing_layer, prints_exact_lines_and_calls) {
     layer_case const &c = GetParam();
     std::string const &program =
-        c.program == double_kind::startup_fails ? options.startup_fails : options.ntoa_fails;
+        c.program == double_kind::startup_fails ? options().startup_fails : options().ntoa_fails;
     ASSERT_FALSE(program.empty()) << "these rows need --startup-fails and --ntoa-fails";
     // A fixed argv[0] keeps the usage rows exact, where the launcher lets us.
-    result const got = run(program, c.args, stdout_target::capture, argv0_kind::given, "@");
-    if (c.args.size() != 1 && options.windows) {
+    result const got = run(program, c.args, stdout_target::capture, "@");
+    if (c.args.size() != 1 && options().windows) {
         expect_windows_usage(got.out, program);
     } else {
         std::string const &out =
-            options.big_endian ? c.expected.big_endian : c.expected.little_endian;
+            options().big_endian ? c.expected.big_endian : c.expected.little_endian;
         EXPECT_EQ(got.out, platform_lines(out));
     }
     EXPECT_EQ(got.status, c.expected.status);
@@ -579,16 +431,6 @@ struct write_case {
 
 class write_errors : public testing::TestWithParam<write_case> {};
 
-// Some roots have no pseudo-terminals (a chroot without /dev/pts).
-std::optional<std::string> no_pseudo_terminals() {
-    int const master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (master < 0) {
-        return std::string("cannot make a pseudo-terminal here: ") + std::strerror(errno);
-    }
-    close(master);
-    return std::nullopt;
-}
-
 TEST_P(write_errors, set_the_status) {
     write_case const &c = GetParam();
     if (c.target == stdout_target::hung_up_terminal) {
@@ -596,7 +438,7 @@ TEST_P(write_errors, set_the_status) {
             GTEST_SKIP() << *reason;
         }
     }
-    result const got = run(options.tool, {c.arg}, c.target);
+    result const got = run(options().tool, {c.arg}, c.target);
     EXPECT_EQ(got.status, c.status);
     EXPECT_EQ(got.err, "");
 }
@@ -619,35 +461,38 @@ std::optional<std::string> value_of(const char *arg, const char *name) {
     return std::nullopt;
 }
 
-// Read before GoogleTest starts, which builds the tables; its own flags
-// are left to it.
-bool parse_options(int argc, char **argv) {
+// GoogleTest's own flags are left to it.
+std::optional<driver_options> parse_options(int argc, char **argv) {
+    driver_options parsed;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--gtest_", 8) == 0) {
             continue;
         }
         if (auto v = value_of(argv[i], "--tool")) {
-            options.tool = *v;
+            parsed.tool = *v;
         } else if (auto s = value_of(argv[i], "--startup-fails")) {
-            options.startup_fails = *s;
+            parsed.startup_fails = *s;
         } else if (auto n = value_of(argv[i], "--ntoa-fails")) {
-            options.ntoa_fails = *n;
+            parsed.ntoa_fails = *n;
         } else if (auto lib = value_of(argv[i], "--libc")) {
-            options.libc = *lib;
+            parsed.libc = *lib;
         } else if (auto l = value_of(argv[i], "--launcher")) {
-            options.launcher.push_back(*l);
+            parsed.through.words.push_back(*l);
         } else if (auto a = value_of(argv[i], "--argv0-option")) {
-            options.argv0_option = *a;
+            parsed.through.argv0_option = *a;
         } else if (std::strcmp(argv[i], "--big-endian") == 0) {
-            options.big_endian = true;
+            parsed.big_endian = true;
         } else if (std::strcmp(argv[i], "--windows") == 0) {
-            options.windows = true;
+            parsed.windows = true;
         } else {
             std::fprintf(stderr, "unknown option: %s\n", argv[i]);
-            return false;
+            return std::nullopt;
         }
     }
-    return !options.tool.empty() && !options.libc.empty();
+    if (parsed.tool.empty() || parsed.libc.empty()) {
+        return std::nullopt;
+    }
+    return parsed;
 }
 
 } // namespace
@@ -656,7 +501,10 @@ int main(int argc, char **argv) {
     if (argc == 2 && std::strcmp(argv[1], "--library-table") == 0) {
         return print_library_table();
     }
-    bool const parsed = parse_options(argc, argv);
+    // GoogleTest builds the tables when it starts; the options come first.
+    std::optional<driver_options> const parsed = parse_options(argc, argv);
+    driver_options const listing_only;
+    parsed_options = parsed ? &*parsed : &listing_only;
     testing::InitGoogleTest(&argc, argv);
     if (!parsed && !GTEST_FLAG_GET(list_tests)) {
         std::fprintf(stderr,

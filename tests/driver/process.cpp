@@ -1,0 +1,147 @@
+#include "process.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::string read_file(int fd) {
+    std::string text;
+    char buffer[4096];
+    lseek(fd, 0, SEEK_SET);
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return text;
+}
+
+// Close-on-exec: the child gets only the descriptors dup2'ed onto 1 and 2.
+int temp_file() {
+    char name[] = "/tmp/dotquad-test-XXXXXX";
+    int const fd = mkostemp(name, O_CLOEXEC);
+    if (fd < 0) {
+        ADD_FAILURE() << "cannot make a temporary file: " << std::strerror(errno);
+    } else {
+        unlink(name);
+    }
+    return fd;
+}
+
+// The slave side of a pseudo-terminal whose master is already closed.
+int hung_up_terminal() {
+    int const master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+        ADD_FAILURE() << "cannot make a pseudo-terminal: " << std::strerror(errno);
+        return -1;
+    }
+    int const slave = open(ptsname(master), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (slave < 0) {
+        ADD_FAILURE() << "cannot open the pseudo-terminal: " << std::strerror(errno);
+    }
+    close(master);
+    return slave;
+}
+
+// Returns a descriptor to close after the start, or -1.
+int set_stdout(posix_spawn_file_actions_t *actions, stdout_target target, int capture_fd) {
+    switch (target) {
+    case stdout_target::capture:
+        posix_spawn_file_actions_adddup2(actions, capture_fd, 1);
+        break;
+    case stdout_target::dev_null:
+        posix_spawn_file_actions_addopen(actions, 1, "/dev/null", O_WRONLY, 0);
+        break;
+    case stdout_target::dev_full:
+        posix_spawn_file_actions_addopen(actions, 1, "/dev/full", O_WRONLY, 0);
+        break;
+    case stdout_target::closed:
+        posix_spawn_file_actions_addclose(actions, 1);
+        break;
+    case stdout_target::hung_up_terminal: {
+        // Without one, standard output stays closed rather than the capture.
+        int const terminal = hung_up_terminal();
+        if (terminal < 0) {
+            posix_spawn_file_actions_addclose(actions, 1);
+        } else {
+            posix_spawn_file_actions_adddup2(actions, terminal, 1);
+        }
+        return terminal;
+    }
+    }
+    return -1;
+}
+
+std::vector<std::string> command_line(const launcher &through, const invocation &call) {
+    std::vector<std::string> words = through.words;
+    if (call.argv0 && !words.empty() && sets_argv0(through)) {
+        words.push_back(through.argv0_option);
+        words.push_back(*call.argv0);
+        words.push_back(call.program);
+    } else if (call.argv0 && words.empty()) {
+        words.push_back(*call.argv0);
+    } else {
+        words.push_back(call.program);
+    }
+    words.insert(words.end(), call.args.begin(), call.args.end());
+    return words;
+}
+
+} // namespace
+
+bool sets_argv0(const launcher &through) {
+    return through.words.empty() || !through.argv0_option.empty();
+}
+
+result run_process(const launcher &through, const invocation &call) {
+    std::vector<std::string> words = command_line(through, call);
+    std::vector<char *> argv;
+    argv.reserve(words.size() + 1);
+    for (std::string &word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    std::string const file = through.words.empty() ? call.program : through.words.front();
+
+    int const out_fd = temp_file();
+    int const err_fd = temp_file();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    int const extra_fd = set_stdout(&actions, call.out, out_fd);
+    posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
+
+    result got;
+    pid_t pid = 0;
+    int const spawned = posix_spawnp(&pid, file.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (extra_fd >= 0) {
+        close(extra_fd);
+    }
+    int wait_status = 0;
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start " << file << ": " << std::strerror(spawned);
+    } else if (waitpid(pid, &wait_status, 0) != pid || !WIFEXITED(wait_status)) {
+        ADD_FAILURE() << file << " did not exit normally (wait status " << wait_status << ")";
+    } else {
+        got.status = WEXITSTATUS(wait_status);
+    }
+    got.out = read_file(out_fd);
+    got.err = read_file(err_fd);
+    return got;
+}
+
+std::optional<std::string> no_pseudo_terminals() {
+    int const master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0) {
+        return std::string("cannot make a pseudo-terminal here: ") + std::strerror(errno);
+    }
+    close(master);
+    return std::nullopt;
+}

@@ -1,0 +1,47 @@
+// Starts a program as a separate process with an exact argument vector,
+// standard input from /dev/null and standard output where a test wants
+// it, and collects what it wrote and how it exited.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// hung_up_terminal: a pseudo-terminal whose other end has closed, so that
+// every write fails but the stream is line-buffered, as on a terminal: an
+// error shows in the stream's error flag, not at the final flush.
+enum class stdout_target { capture, dev_null, dev_full, closed, hung_up_terminal };
+
+// The prefix a program starts through (Wine, or qemu-user with its
+// arguments), and the prefix's option that sets argv[0] (qemu's -0).
+struct launcher {
+    std::vector<std::string> words;
+    std::string argv0_option;
+};
+
+struct invocation {
+    std::string program;
+    std::vector<std::string> args;
+    stdout_target out = stdout_target::capture;
+    // argv[0] as the program sees it; none: the path it is started by. (An
+    // empty argument vector can't be tested by starting a process: Linux
+    // makes it one empty argument.)
+    std::optional<std::string> argv0;
+};
+
+struct result {
+    std::string out;
+    std::string err;
+    int status = -1;
+};
+
+// False when the launcher has no way to set argv[0]: it decides it.
+bool sets_argv0(const launcher &through);
+
+// A failure to start or a run that does not exit is a test failure, and
+// leaves the status at -1.
+result run_process(const launcher &through, const invocation &call);
+
+// Why this root can't give a pseudo-terminal (a chroot without /dev/pts),
+// or none.
+std::optional<std::string> no_pseudo_terminals();

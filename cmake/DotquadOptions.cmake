@@ -18,13 +18,6 @@ function(dotquad_product_options target)
     else()
         target_link_options(${target} PRIVATE LINKER:--as-needed)
     endif()
-    if(DOTQUAD_LIBC STREQUAL "musl")
-        # What musl-gcc adds to the compiler: musl's headers, start files
-        # and dynamic loader. The product includes only C headers and needs
-        # no C++ runtime, so g++ builds it as it stands.
-        target_compile_options(${target} PRIVATE "SHELL:${DOTQUAD_MUSL_ARGS}")
-        target_link_options(${target} PRIVATE "SHELL:${DOTQUAD_MUSL_ARGS}")
-    endif()
 endfunction()
 
 # Build paths stay out of every artifact, debug information included.

@@ -8,11 +8,6 @@ endif()
 
 # A sanitized build loads the sanitizers' runtimes, and is not shipped.
 if(NOT DOTQUAD_SANITIZE)
-    if(DOTQUAD_LIBC STREQUAL "musl")
-        set(libc_soname libc.so)
-    else()
-        set(libc_soname libc.so.6)
-    endif()
     dotquad_check(binary.needs_only_libc CheckLinuxBinary.cmake -DEXE=$<TARGET_FILE:dotquad>
                   -DOBJDUMP=${CMAKE_OBJDUMP} -DLIBC=${libc_soname})
 
@@ -20,7 +15,7 @@ if(NOT DOTQUAD_SANITIZE)
     # glibc fortifies printf in C++ with a GNU builtin (__va_arg_pack) that
     # clang lacks, so clang++ builds have the flag and no fortified call.
     # A packager's flags (Debian's build type None) may fortify too.
-    if(DOTQUAD_LIBC STREQUAL "musl" OR CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    if(libc STREQUAL "musl" OR CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         set(fortify OFF)
     elseif(CMAKE_CXX_FLAGS MATCHES "-D_FORTIFY_SOURCE=[1-3]" AND CMAKE_CXX_FLAGS MATCHES "-O[1-3s]")
         set(fortify ON)
@@ -49,6 +44,6 @@ endif()
 
 if(DOTQUAD_PACKAGES)
     include(cmake/PackageTests.cmake)
-elseif(DOTQUAD_REQUIRE_ALL_CHECKS AND NOT CMAKE_CROSSCOMPILING AND DOTQUAD_LIBC STREQUAL "")
+elseif(DOTQUAD_REQUIRE_ALL_CHECKS AND NOT CMAKE_CROSSCOMPILING)
     message(STATUS "package checks: none here (set DOTQUAD_PACKAGES to a release's folder)")
 endif()

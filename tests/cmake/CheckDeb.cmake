@@ -2,7 +2,7 @@
 # fields and times, and the tool in it, which is unpacked into OUT for the
 # command-line tables.
 #   -DDIR=folder with the .debs -DARCH=amd64 -DOUT=dir -DCHANGELOG=...
-#   -DDPKG_DEB=... -DREADELF=...
+#   -DDPKG_DEB=... -DREADELF=... -DOBJDUMP=...
 include(${CMAKE_CURRENT_LIST_DIR}/ReleaseFacts.cmake)
 set(deb ${DIR}/dotquad_${EXPECTED_VERSION}_${ARCH}.deb)
 if(NOT EXISTS ${deb})
@@ -64,7 +64,7 @@ foreach(part --fsys-tarfile --ctrl-tarfile)
 endforeach()
 
 # The packaged tool: stripped, and built for the package's architecture.
-file(REMOVE_RECURSE ${OUT})
+file(REMOVE_RECURSE ${OUT} ${OUT}-dbgsym)
 file(MAKE_DIRECTORY ${OUT})
 execute_process(COMMAND ${DPKG_DEB} -x ${deb} ${OUT} COMMAND_ERROR_IS_FATAL ANY)
 set(tool ${OUT}/usr/bin/dotquad)
@@ -89,7 +89,12 @@ elseif(NOT ARCH STREQUAL arch_of_${machine})
 endif()
 
 # And hardened as Debian builds it: g++ against glibc, optimised, fortified.
-execute_process(COMMAND ${CMAKE_COMMAND} -DEXE=${tool} -DREADELF=${READELF} -DFORTIFY=ON
+# The symbols that locate main are in the package's debug symbols.
+set(dbgsym ${DIR}/dotquad-dbgsym_${EXPECTED_VERSION}_${ARCH}.deb)
+execute_process(COMMAND ${DPKG_DEB} -x ${dbgsym} ${OUT}-dbgsym COMMAND_ERROR_IS_FATAL ANY)
+file(GLOB_RECURSE symbols ${OUT}-dbgsym/usr/lib/debug/*.debug)
+execute_process(COMMAND ${CMAKE_COMMAND} -DEXE=${tool} -DSYMBOLS=${symbols} -DREADELF=${READELF}
+                        -DOBJDUMP=${OBJDUMP} -DFORTIFY=ON
                         -P ${CMAKE_CURRENT_LIST_DIR}/CheckLinuxHardening.cmake
                 RESULT_VARIABLE failed)
 if(failed)

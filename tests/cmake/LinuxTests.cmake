@@ -23,7 +23,11 @@ if(NOT DOTQUAD_SANITIZE)
         set(fortify $<IF:$<CONFIG:Release,RelWithDebInfo,MinSizeRel>,ON,OFF>)
     endif()
     dotquad_check(binary.hardened CheckLinuxHardening.cmake -DEXE=$<TARGET_FILE:dotquad>
-                  -DREADELF=${CMAKE_READELF} -DFORTIFY=${fortify})
+                  -DREADELF=${CMAKE_READELF} -DOBJDUMP=${CMAKE_OBJDUMP} -DFORTIFY=${fortify})
+    dotquad_check(binary.packager_flags_win CheckPackagerFlags.cmake -DSOURCE=${PROJECT_SOURCE_DIR}
+                  -DBUILD=${CMAKE_CURRENT_BINARY_DIR}/packager-flags "-DGENERATOR=${CMAKE_GENERATOR}"
+                  -DCXX=${CMAKE_CXX_COMPILER} -DTOOLCHAIN=${CMAKE_TOOLCHAIN_FILE}
+                  -DREADELF=${CMAKE_READELF})
 endif()
 
 dotquad_find_tool(MAN man "manual.renders_without_warnings")

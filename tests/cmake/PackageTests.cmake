@@ -28,7 +28,7 @@ dotquad_find_tool(QEMU_AARCH64 qemu-aarch64 package.cli_arm64)
 foreach(arch IN LISTS arches)
     dotquad_check(package.deb_${arch} CheckDeb.cmake -DDIR=${DOTQUAD_PACKAGES} -DARCH=${arch}
                   -DOUT=${unpacked}/${arch} -DCHANGELOG=${changelog} -DDPKG_DEB=${DPKG_DEB}
-                  -DREADELF=${CMAKE_READELF})
+                  -DREADELF=${CMAKE_READELF} -DOBJDUMP=${CMAKE_OBJDUMP})
     set_tests_properties(package.deb_${arch} PROPERTIES FIXTURES_SETUP deb_${arch})
     if(arch STREQUAL "arm64" AND NOT QEMU_AARCH64)
         continue()

@@ -1,6 +1,6 @@
 # The Windows zip as the release made it: its name, its files and their
-# times, the licence and the README with CR LF line ends, and the exe in
-# it, held to the binary check of a release build.
+# times, the licence, the README and the manual with CR LF line ends, and
+# the exe in it, held to the binary check of a release build.
 #   -DDIR=folder with the zip -DOUT=dir -DCHANGELOG=... -DLICENSE=.../LICENSE
 #   -DOBJDUMP=... -DWINDRES=... (the mingw-w64 tools)
 include(${CMAKE_CURRENT_LIST_DIR}/ReleaseFacts.cmake)
@@ -18,7 +18,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${CMAKE_COMMAND} -E tar x
                 WORKING_DIRECTORY ${OUT} COMMAND_ERROR_IS_FATAL ANY)
 file(GLOB_RECURSE files RELATIVE ${OUT} ${OUT}/*)
 list(SORT files)
-set(expected ${name}/LICENSE ${name}/README.txt ${name}/dotquad.exe)
+set(expected ${name}/LICENSE ${name}/README.txt ${name}/dotquad.exe ${name}/dotquad.txt)
 if(NOT files STREQUAL expected)
     message(FATAL_ERROR "zip holds: ${files}\nexpected: ${expected}")
 endif()
@@ -29,7 +29,7 @@ foreach(file IN LISTS files)
     endif()
 endforeach()
 
-foreach(text LICENSE README.txt)
+foreach(text LICENSE README.txt dotquad.txt)
     file(READ ${OUT}/${name}/${text} content HEX)
     string(REGEX MATCHALL "(0d)?0a" ends "${content}")
     list(FILTER ends EXCLUDE REGEX "^0d0a$")
@@ -46,6 +46,15 @@ endif()
 file(STRINGS ${OUT}/${name}/README.txt title LIMIT_COUNT 1)
 if(NOT title STREQUAL "dotquad ${EXPECTED_VERSION} for Windows (32-bit x86)")
     message(SEND_ERROR "README.txt's first line is '${title}'")
+endif()
+
+# The manual's footer: the version, the release date, the page's name.
+file(STRINGS ${OUT}/${name}/dotquad.txt lines REGEX "[^ \r]")
+list(GET lines -1 footer)
+string(REGEX REPLACE " +" " " footer "${footer}")
+string(STRIP "${footer}" footer)
+if(NOT footer STREQUAL "dotquad ${EXPECTED_VERSION} ${EXPECTED_DATE} DOTQUAD(1)")
+    message(SEND_ERROR "dotquad.txt's last line is '${footer}'")
 endif()
 
 set(exe ${OUT}/${name}/dotquad.exe)

@@ -1,9 +1,19 @@
 # No build path reaches the built file, its debug information included:
 # the compiler maps the source and build folders to "." and "build".
-#   -DEXE=... -DOBJDUMP=... -DSOURCE_DIR=... -DBINARY_DIR=... -DDEBUG_INFO=ON|OFF
-execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${OBJDUMP} --dwarf=info --dwarf=rawline ${EXE}
-                OUTPUT_VARIABLE dwarf ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
-# objdump names the file it reads.
+#   -DEXE=... -DDWARF_DUMP=objdump or llvm-dwarfdump
+#   -DSOURCE_DIR=... -DBINARY_DIR=... -DDEBUG_INFO=ON|OFF
+if(DWARF_DUMP MATCHES "llvm-dwarfdump[^/]*$")
+    set(options --debug-info --debug-line)
+else()
+    # What the file itself holds: no separate debug file is followed.
+    set(options --dwarf=no-follow-links --dwarf=info --dwarf=rawline)
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${DWARF_DUMP} ${options} ${EXE}
+                OUTPUT_VARIABLE dwarf ERROR_VARIABLE errors RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "${DWARF_DUMP} ${EXE}: ${failed}\n${errors}")
+endif()
+# The dump names the file it reads.
 string(REPLACE "${EXE}" "" dwarf "${dwarf}")
 if(DEBUG_INFO AND NOT dwarf MATCHES "DW_AT_comp_dir")
     message(FATAL_ERROR "${EXE} has no debug information to read")

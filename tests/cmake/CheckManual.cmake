@@ -2,6 +2,11 @@
 # heading carries the release's date and version.
 #   -DMAN=... -DPAGE=... -DCHANGELOG=...
 include(${CMAKE_CURRENT_LIST_DIR}/ReleaseFacts.cmake)
+# troff refuses an empty SOURCE_DATE_EPOCH, which the convention reads as
+# unset.
+if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
+    unset(ENV{SOURCE_DATE_EPOCH})
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C LANG=C ${MAN} --warnings -l ${PAGE}
                 OUTPUT_VARIABLE text ERROR_VARIABLE warnings RESULT_VARIABLE failed)
 if(failed OR NOT warnings STREQUAL "")

@@ -44,6 +44,15 @@ if(NOT CMAKE_CROSSCOMPILING)
                   -DCOPYRIGHT=${PROJECT_SOURCE_DIR}/debian/copyright
                   -DSETUP=${PROJECT_SOURCE_DIR}/scripts/install-deps
                   -DDRIVER=$<TARGET_FILE:dotquad_cli_test>)
+    # The examples show a little-endian host's number lines.
+    if(CMAKE_CXX_BYTE_ORDER STREQUAL "LITTLE_ENDIAN")
+        add_test(NAME docs.examples_match_the_tool
+                 COMMAND bash ${PROJECT_SOURCE_DIR}/tests/docs/examples-match-the-tool
+                         $<TARGET_FILE:dotquad> ${PROJECT_SOURCE_DIR}/README.md
+                         ${PROJECT_SOURCE_DIR}/doc/dotquad.1.in
+                         ${PROJECT_SOURCE_DIR}/doc/README-windows.txt.in)
+        dotquad_label(docs.examples_match_the_tool)
+    endif()
 endif()
 
 if(DOTQUAD_PACKAGES)

@@ -80,12 +80,12 @@ int set_stdout(posix_spawn_file_actions_t *actions, stdout_target target, int ca
 
 std::vector<std::string> command_line(const launcher &through, const invocation &call) {
     std::vector<std::string> words = through.words;
-    if (call.argv0 && !words.empty() && sets_argv0(through)) {
-        words.push_back(through.argv0_option);
+    // Started directly, the program gets argv[0] as given; through a
+    // launcher, only by the launcher's option, or else the launcher decides.
+    if (call.argv0 && words.empty()) {
         words.push_back(*call.argv0);
-        words.push_back(call.program);
-    } else if (call.argv0 && words.empty()) {
-        words.push_back(*call.argv0);
+    } else if (call.argv0 && !through.argv0_option.empty()) {
+        words.insert(words.end(), {through.argv0_option, *call.argv0, call.program});
     } else {
         words.push_back(call.program);
     }

@@ -25,7 +25,7 @@ struct invocation {
     stdout_target out = stdout_target::capture;
     // argv[0] as the program sees it; none: the path it is started by. (An
     // empty argument vector can't be tested by starting a process: Linux
-    // makes it one empty argument.)
+    // makes it one empty argument. The run flow's own test covers it.)
     std::optional<std::string> argv0;
 };
 

@@ -1,8 +1,8 @@
 # g++ against the musl C library in place of glibc, for this machine.
-# musl-tools' gcc wrapper adds nothing but its specs file, which swaps in
-# musl's headers, start files and dynamic loader; g++ reads it the same way.
-# musl has no C++ library. The tool needs none; the test driver is built
-# for the host, as in any cross build, and the tests run natively.
+# musl-tools' gcc wrapper adds nothing but one gcc option file, which swaps
+# in musl's headers, start files and dynamic loader; g++ reads it the same
+# way. musl has no C++ library. The tool needs none; the test driver is
+# built for the host, as in any cross build, and the tests run natively.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

@@ -22,9 +22,14 @@ void print_usage(const char *argv0) {
 }
 
 // Output that never arrived must not pass for success: buffered lines are
-// only written, and a write error only seen, at the flush.
+// only written, and a write error only seen, at the flush. A stream that
+// writes each line at once has seen it already and keeps only its error
+// flag. The one line on standard error is a fixed text: errno may no
+// longer belong to the write that failed, and the C libraries word their
+// error texts differently, where users and tests need the same line.
 int finish(int status) {
     if (fflush(stdout) != 0 || ferror(stdout) != 0) {
+        fprintf(stderr, "dotquad: write error\n");
         return status_failure;
     }
     return status;

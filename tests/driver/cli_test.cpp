@@ -233,6 +233,11 @@ std::vector<conversion_case> conversion_cases() {
         {"five_parts", "1.2.3.4.5", none},
         {"bad_octal_digit", "08.0.0.1", none},
         {"format_directives", "%s%n%x", none},
+        // There are no options: what looks like one is a text like any other.
+        {"option_help", "--help", none},
+        {"option_short_help", "-h", none},
+        {"option_version", "--version", none},
+        {"option_dash", "-", none},
         {"very_long", long_argument(), none},
     };
 }
@@ -420,14 +425,18 @@ TEST_P(failing_layer, prints_exact_lines_and_calls) {
 INSTANTIATE_TEST_SUITE_P(socket_layer_double, failing_layer, testing::ValuesIn(layer_cases()),
                          label<layer_case>);
 
-// Output that cannot be written is a failure, whatever was converted.
+// Output that cannot be written is a failure, whatever was converted, and
+// the one time the tool writes to standard error.
 
 struct write_case {
     const char *label;
     stdout_target target;
-    const char *arg;
+    const char *arg; // none: no argument, the usage
     int status;
+    bool says_so; // the write error's one line on standard error
 };
+
+const std::string write_error_line = "dotquad: write error\n";
 
 class write_errors : public testing::TestWithParam<write_case> {};
 
@@ -438,19 +447,23 @@ TEST_P(write_errors, set_the_status) {
             GTEST_SKIP() << *reason;
         }
     }
-    result const got = run(options().tool, {c.arg}, c.target);
+    std::vector<std::string> const args =
+        c.arg != nullptr ? std::vector<std::string>{c.arg} : std::vector<std::string>{};
+    result const got = run(options().tool, args, c.target);
     EXPECT_EQ(got.status, c.status);
-    EXPECT_EQ(got.err, "");
+    EXPECT_EQ(got.err, c.says_so ? platform_lines(write_error_line) : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     standard_output, write_errors,
-    testing::Values(write_case{"dev_null", stdout_target::dev_null, "127.0.0.1", 0},
-                    write_case{"dev_full", stdout_target::dev_full, "127.0.0.1", 1},
-                    write_case{"closed", stdout_target::closed, "127.0.0.1", 1},
-                    write_case{"hung_up_terminal", stdout_target::hung_up_terminal, "127.0.0.1", 1},
-                    write_case{"dev_null_failed_conversion", stdout_target::dev_null, "0.0.0.0", 1},
-                    write_case{"dev_full_failed_conversion", stdout_target::dev_full, "x", 1}),
+    testing::Values(
+        write_case{"dev_null", stdout_target::dev_null, "127.0.0.1", 0, false},
+        write_case{"dev_full", stdout_target::dev_full, "127.0.0.1", 1, true},
+        write_case{"closed", stdout_target::closed, "127.0.0.1", 1, true},
+        write_case{"hung_up_terminal", stdout_target::hung_up_terminal, "127.0.0.1", 1, true},
+        write_case{"dev_null_failed_conversion", stdout_target::dev_null, "0.0.0.0", 1, false},
+        write_case{"dev_full_failed_conversion", stdout_target::dev_full, "x", 1, true},
+        write_case{"dev_full_usage", stdout_target::dev_full, nullptr, 1, true}),
     label<write_case>);
 
 std::optional<std::string> value_of(const char *arg, const char *name) {

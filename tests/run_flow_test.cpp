@@ -1,15 +1,34 @@
 // The run flow in-process, for what no started process can be given: an
 // argument vector with no program name at all (Linux turns an empty vector
-// into one empty argument).
+// into one empty argument), and a standard output that writes each line
+// at once and fails, without a terminal.
 #include "run.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <string>
 #include <unistd.h>
 
 namespace {
+
+#ifdef _WIN32
+const char *const null_device = "NUL";
+#else
+const char *const null_device = "/dev/null";
+#endif
+
+std::string read_all(std::FILE *file) {
+    std::string text;
+    std::rewind(file);
+    for (int c; (c = std::fgetc(file)) != EOF;) {
+        if (c != '\r') {
+            text += static_cast<char>(c);
+        }
+    }
+    return text;
+}
 
 // Runs the flow with standard output going to a temporary file, and
 // returns what it wrote, without the CR of Windows' text mode.
@@ -27,13 +46,7 @@ std::string run_captured(int argc, char **argv, int *status) {
     dup2(saved, fileno(stdout));
     close(saved);
 
-    std::string text;
-    std::rewind(capture);
-    for (int c; (c = std::fgetc(capture)) != EOF;) {
-        if (c != '\r') {
-            text += static_cast<char>(c);
-        }
-    }
+    std::string const text = read_all(capture);
     std::fclose(capture);
     return text;
 }
@@ -49,5 +62,59 @@ TEST(run_flow, no_argument_vector_names_the_tool) {
                    "Example: dotquad 127.0.0.1\n");
     EXPECT_EQ(status, 1);
 }
+
+
+// A stream that writes each line as it is printed meets a failing write
+// there, not at the final flush, which then has nothing left to write:
+// only the stream's error flag tells. Standard output here is the null
+// device opened for reading, so that every write fails.
+struct buffering_case {
+    const char *label;
+    int mode;
+};
+
+std::string buffering_label(const testing::TestParamInfo<buffering_case> &each) {
+    return each.param.label;
+}
+
+class failing_output : public testing::TestWithParam<buffering_case> {};
+
+TEST_P(failing_output, fails_and_says_so) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::FILE *const errors = std::tmpfile();
+    int const unwritable = open(null_device, O_RDONLY);
+    ASSERT_NE(errors, nullptr) << "cannot make a temporary file";
+    ASSERT_GE(unwritable, 0) << "cannot open " << null_device;
+    int const saved_out = dup(fileno(stdout));
+    int const saved_err = dup(fileno(stderr));
+    dup2(unwritable, fileno(stdout));
+    dup2(fileno(errors), fileno(stderr));
+    std::setvbuf(stdout, nullptr, GetParam().mode, BUFSIZ);
+
+    char name[] = "dotquad";
+    char address[] = "127.0.0.1";
+    char *argv[] = {name, address, nullptr};
+    int const status = dotquad_run(2, argv);
+
+    std::fflush(stderr);
+    dup2(saved_out, fileno(stdout));
+    dup2(saved_err, fileno(stderr));
+    close(saved_out);
+    close(saved_err);
+    close(unwritable);
+    std::clearerr(stdout);
+    std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(read_all(errors), "dotquad: write error\n");
+    std::fclose(errors);
+}
+
+// Windows' C library buffers a line-buffered stream fully; unbuffered
+// writes each call at once there too.
+INSTANTIATE_TEST_SUITE_P(
+    each_write_at_once, failing_output,
+    testing::Values(buffering_case{"line_buffered", _IOLBF}, buffering_case{"unbuffered", _IONBF}),
+    buffering_label);
 
 } // namespace

@@ -55,8 +55,14 @@ void require(bool holds) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-    // Standard output goes to a file that each run starts afresh.
-    require(std::freopen("/tmp/dotquad-fuzz-output", "w+", stdout) != nullptr);
+    // Standard output goes to a file of this process's own, which each run
+    // starts afresh: tmpfile() makes it safely and it has no name, so that
+    // parallel jobs share nothing and no one else can reach it.
+    std::FILE *const scratch = std::tmpfile();
+    require(scratch != nullptr);
+    std::fflush(stdout);
+    require(dup2(fileno(scratch), fileno(stdout)) >= 0);
+    std::fclose(scratch);
     return 0;
 }
 

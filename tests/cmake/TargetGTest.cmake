@@ -5,7 +5,12 @@
 # dotquad_unit_test(NAME SOURCE...) builds a test program from the sources
 # and GoogleTest's main, and registers it (under the emulator in a cross
 # build, as one test).
+set(gtest_missing "The tests need GoogleTest, which is not installed. Install it with "
+                  "scripts/install-deps, or build the tool alone with -DBUILD_TESTING=OFF.")
 if(CMAKE_CROSSCOMPILING)
+    if(NOT EXISTS /usr/src/googletest/CMakeLists.txt)
+        message(FATAL_ERROR ${gtest_missing})
+    endif()
     set(BUILD_GMOCK OFF)
     set(INSTALL_GTEST OFF)
     add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
@@ -15,7 +20,10 @@ if(CMAKE_CROSSCOMPILING)
         add_library(GTest::gtest_main ALIAS gtest_main)
     endif()
 else()
-    find_package(GTest REQUIRED)
+    find_package(GTest)
+    if(NOT GTest_FOUND)
+        message(FATAL_ERROR ${gtest_missing})
+    endif()
 endif()
 
 function(dotquad_unit_test name)

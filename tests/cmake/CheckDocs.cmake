@@ -1,7 +1,7 @@
 # The docs' tables say what their sources say: HACKING.md's prerequisites
 # what the setup script installs, README.md's library differences what the
 # command-line tests expect of each library. And debian/copyright holds the
-# licence that LICENSE holds.
+# licence and the copyright lines that LICENSE holds.
 #   -DREADME=... -DHACKING=... -DSETUP=scripts/install-deps -DDRIVER=dotquad_cli_test
 #   -DLICENSE=... -DCOPYRIGHT=debian/copyright
 
@@ -49,8 +49,32 @@ file(READ ${LICENSE} licence)
 string(REGEX REPLACE "^.*\nCopyright \\(c\\) [^\n]*\n\n" "" licence "${licence}")
 string(REGEX REPLACE "\n\n" "\n.\n" licence "${licence}")
 string(REGEX REPLACE "\n([^\n])" "\n \\1" licence " ${licence}")
+# Expat is the copyright format's name for the MIT licence.
 file(READ ${COPYRIGHT} copyright)
-string(FIND "${copyright}" "\nLicense: MIT\n${licence}" at)
+string(FIND "${copyright}" "\nLicense: Expat\n${licence}" at)
 if(at EQUAL -1)
-    message(SEND_ERROR "${COPYRIGHT} does not hold LICENSE's text as its MIT licence")
+    message(SEND_ERROR "${COPYRIGHT} does not hold LICENSE's text as its Expat licence")
+endif()
+
+# Every file is under LICENSE, so the Copyright fields (each line of a
+# field, its continuation lines included) hold LICENSE's copyright lines,
+# in the same order.
+file(STRINGS ${LICENSE} holders REGEX "^Copyright \\(c\\) ")
+list(TRANSFORM holders REPLACE "^Copyright \\(c\\) " "")
+set(stated "")
+set(in_field OFF)
+file(STRINGS ${COPYRIGHT} lines)
+foreach(line IN LISTS lines)
+    if(line MATCHES "^Copyright: *(.*)$")
+        set(in_field ON)
+        list(APPEND stated "${CMAKE_MATCH_1}")
+    elseif(in_field AND line MATCHES "^[ \t]+(.*)$")
+        list(APPEND stated "${CMAKE_MATCH_1}")
+    else()
+        set(in_field OFF)
+    endif()
+endforeach()
+list(REMOVE_ITEM stated "")
+if(NOT holders OR NOT stated STREQUAL holders)
+    message(SEND_ERROR "${COPYRIGHT}'s Copyright lines (${stated}) are not LICENSE's (${holders})")
 endif()

@@ -2,14 +2,24 @@
 # ASLR, DEP and terminal-server awareness, Windows 6.0 as its lowest
 # version, no link time in its header, imports of Windows' own DLLs only,
 # one manifest that runs it at the invoking user's level in the UTF-8 code
-# page, and version information from the release. A release build carries
-# no debug information. Everything is read from the executable, and what
-# is expected from the release's sources.
+# page, and version information from the release: an application's, with
+# each string what src/dotquad.rc.in says, its placeholders filled from the
+# release's sources. A release build carries no debug information.
+# Everything is read from the executable, and what is expected from the
+# release's sources.
 #   -DEXE=... -DOBJDUMP=... -DWINDRES=... -DCHANGELOG=... -DLICENSE=...
 #   -DDEBUG_INFO=ON|OFF
 include(${CMAKE_CURRENT_LIST_DIR}/ReleaseFacts.cmake)
-set(version ${EXPECTED_VERSION}.0) # Windows wants four numbers
+include(${CMAKE_CURRENT_LIST_DIR}/CheckPlaceholders.cmake)
+set(source_dir ${CMAKE_CURRENT_LIST_DIR}/../..)
+set(version ${EXPECTED_UPSTREAM}.0) # Windows wants four numbers
 file(STRINGS ${LICENSE} copyright REGEX "^Copyright \\(c\\) " LIMIT_COUNT 1)
+# The description's one source is project() in CMakeLists.txt.
+file(READ ${source_dir}/CMakeLists.txt project)
+if(NOT project MATCHES "project\\(dotquad [^)]*DESCRIPTION \"([^\"]+)\"")
+    message(FATAL_ERROR "CMakeLists.txt: no DESCRIPTION in project()")
+endif()
+set(description "${CMAKE_MATCH_1}")
 
 function(require text pattern what)
     if(NOT text MATCHES "${pattern}")
@@ -70,6 +80,10 @@ require("${resources}" "<assemblyIdentity [^>]*processorArchitecture=\"\"x86\"\"
         "the manifest does not name the x86 architecture")
 require("${resources}" "<activeCodePage [^>]*>UTF-8</activeCodePage>"
         "the manifest does not set the UTF-8 code page")
+string(REGEX REPLACE "([][()+*.?^$|\\])" "\\\\\\1" quoted "${description}")
+require("${resources}" "<description>${quoted}</description>"
+        "the manifest's description is not '${description}'")
+dotquad_require_no_placeholder("${resources}" "${EXE}'s resources")
 
 string(REPLACE "." ", " commas "${version}")
 require("${resources}" "\n *FILEVERSION ${commas}\n" "FILEVERSION is not ${commas}")
@@ -77,6 +91,10 @@ require("${resources}" "\n *PRODUCTVERSION ${commas}\n" "PRODUCTVERSION is not $
 if(resources MATCHES "\n *FILEFLAGS (0x[0-9a-f]*[1-9a-f][0-9a-f]*)")
     message(SEND_ERROR "${EXE}: the version resource has FILEFLAGS ${CMAKE_MATCH_1} (debug, pre-release...)")
 endif()
+# An application (VFT_APP) for 32-bit Windows NT (VOS_NT_WINDOWS32).
+require("${resources}" "\n *FILETYPE 0x1\n" "the version resource's FILETYPE is not VFT_APP (0x1)")
+require("${resources}" "\n *FILEOS 0x40004\n"
+        "the version resource's FILEOS is not VOS_NT_WINDOWS32 (0x40004)")
 # One string block, in the language and code page that Translation names:
 # US English (0x409), Unicode (1200 = 0x4B0).
 string(REGEX MATCHALL "BLOCK \"[0-9A-Fa-f]+\"" blocks "${resources}")
@@ -84,10 +102,35 @@ if(NOT blocks STREQUAL "BLOCK \"040904B0\"")
     message(SEND_ERROR "${EXE}: string blocks ${blocks}; expected the one Translation names")
 endif()
 require("${resources}" "VALUE \"Translation\", 0x409, 1200\n" "Translation is not 0x409, 1200")
-string(REGEX REPLACE "([][()+*.?^$|\\])" "\\\\\\1" copyright "${copyright}")
-foreach(value "FileDescription\", \"[^\"]+" "ProductName\", \"dotquad"
-              "InternalName\", \"dotquad" "OriginalFilename\", \"dotquad.exe"
-              "LegalCopyright\", \"${copyright}" "FileVersion\", \"${version}"
-              "ProductVersion\", \"${EXPECTED_VERSION}")
-    require("${resources}" "VALUE \"${value}\"\n" "no version information VALUE \"${value}\"")
+
+# The strings, in full and in order, as the source has them with its
+# placeholders filled; a placeholder this check does not know fails.
+string(REGEX REPLACE "^Copyright \\(c\\) " "" holder "${copyright}")
+set(fill_PROJECT_DESCRIPTION "${description}")
+set(fill_PROJECT_VERSION "${EXPECTED_UPSTREAM}")
+set(fill_DOTQUAD_VERSION_QUAD "${version}")
+set(fill_DOTQUAD_COPYRIGHT "${holder}")
+file(STRINGS ${source_dir}/src/dotquad.rc.in source REGEX "^ *VALUE \"[^\"]+\", \"")
+set(expected "")
+foreach(line IN LISTS source)
+    string(REGEX MATCHALL "@[A-Za-z_][A-Za-z0-9_]*@" names "${line}")
+    foreach(name IN LISTS names)
+        string(REPLACE "@" "" variable "${name}")
+        if(NOT DEFINED fill_${variable})
+            message(SEND_ERROR "src/dotquad.rc.in: ${name} is not a release fact this check knows")
+        endif()
+        string(REPLACE "${name}" "${fill_${variable}}" line "${line}")
+    endforeach()
+    string(STRIP "${line}" line)
+    string(APPEND expected "${line}\n")
 endforeach()
+string(REGEX MATCHALL "\n *VALUE \"[^\"]+\", \"[^\n]*" shown "${resources}")
+set(strings "")
+foreach(line IN LISTS shown)
+    string(STRIP "${line}" line)
+    string(APPEND strings "${line}\n")
+endforeach()
+if(NOT strings STREQUAL expected)
+    message(SEND_ERROR "${EXE}'s version strings are\n${strings}where src/dotquad.rc.in gives\n"
+                       "${expected}")
+endif()

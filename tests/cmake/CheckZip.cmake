@@ -1,10 +1,13 @@
 # The Windows zip as the release made it: its name, its files and their
-# times, the licence, the README and the manual with CR LF line ends, and
-# the exe in it, held to the binary check of a release build.
+# times; every text file in it (all but the exe) printable ASCII with tabs
+# and CR LF line ends, and no placeholder left; the licence; the README,
+# and every file it names in the zip; the manual; and the exe in it, held
+# to the binary check of a release build.
 #   -DDIR=folder with the zip -DOUT=dir -DCHANGELOG=... -DLICENSE=.../LICENSE
 #   -DOBJDUMP=... -DWINDRES=... (the mingw-w64 tools)
 include(${CMAKE_CURRENT_LIST_DIR}/ReleaseFacts.cmake)
-set(name dotquad-${EXPECTED_VERSION}-windows-x86)
+include(${CMAKE_CURRENT_LIST_DIR}/CheckPlaceholders.cmake)
+set(name dotquad-${EXPECTED_UPSTREAM}-windows-x86)
 set(zip ${DIR}/${name}.zip)
 if(NOT EXISTS ${zip})
     file(GLOB made ${DIR}/*.zip)
@@ -29,13 +32,30 @@ foreach(file IN LISTS files)
     endif()
 endforeach()
 
-foreach(text LICENSE README.txt dotquad.txt)
-    file(READ ${OUT}/${name}/${text} content HEX)
-    string(REGEX MATCHALL "(0d)?0a" ends "${content}")
-    list(FILTER ends EXCLUDE REGEX "^0d0a$")
-    if(NOT content MATCHES "0d0a$" OR ends)
+# Byte by byte, as hex pairs with a space before each: the printable
+# characters 20 to 7e, tab 09, and CR 0d only before LF 0a, LF only after
+# CR. Overstrikes (backspace 08), escape sequences and bare LFs fail.
+set(texts ${files})
+list(FILTER texts EXCLUDE REGEX "\\.exe$")
+foreach(text IN LISTS texts)
+    file(READ ${OUT}/${text} content HEX)
+    string(REGEX REPLACE "(..)" " \\1" bytes "${content}")
+    string(REGEX MATCHALL " (0[0-8bcef]|1.|7f|[89a-f].)" others "${bytes}")
+    string(REGEX MATCHALL " 0d 0a" line_ends "${bytes}")
+    string(REGEX MATCHALL " 0[ad]" breaks "${bytes}")
+    list(LENGTH line_ends ends)
+    list(LENGTH breaks pieces)
+    math(EXPR ends "${ends} * 2")
+    if(others)
+        list(REMOVE_DUPLICATES others)
+        string(REPLACE " " "" others "${others}")
+        message(SEND_ERROR "${text} in the zip has bytes other than printable ASCII, tab and "
+                           "CR LF: ${others}")
+    elseif(NOT ends EQUAL pieces OR NOT bytes MATCHES " 0d 0a$")
         message(SEND_ERROR "${text} in the zip does not end every line in CR LF")
     endif()
+    file(READ ${OUT}/${text} content)
+    dotquad_require_no_placeholder("${content}" "${text} in the zip")
 endforeach()
 file(READ ${LICENSE} licence)
 file(READ ${OUT}/${name}/LICENSE shipped)
@@ -44,8 +64,25 @@ if(NOT shipped STREQUAL licence)
     message(SEND_ERROR "the zip's LICENSE is not the project's")
 endif()
 file(STRINGS ${OUT}/${name}/README.txt title LIMIT_COUNT 1)
-if(NOT title STREQUAL "dotquad ${EXPECTED_VERSION} for Windows (32-bit x86)")
+if(NOT title STREQUAL "dotquad ${EXPECTED_UPSTREAM} for Windows (32-bit x86)")
     message(SEND_ERROR "README.txt's first line is '${title}'")
+endif()
+
+# The files README.txt names: each word of the form name.ext, and the
+# names that stand for a file without one. The DLLs it may name are
+# Windows' own.
+file(READ ${OUT}/${name}/README.txt readme)
+string(REGEX MATCHALL "[A-Za-z0-9_-]+\\.[A-Za-z][A-Za-z0-9]*|LICENSE|COPYING|README|NEWS|AUTHORS"
+       named "${readme}")
+list(FILTER named EXCLUDE REGEX "\\.[Dd][Ll][Ll]$")
+list(REMOVE_DUPLICATES named)
+foreach(file IN LISTS named)
+    if(NOT EXISTS ${OUT}/${name}/${file})
+        message(SEND_ERROR "README.txt names ${file}, which the zip does not hold")
+    endif()
+endforeach()
+if(NOT named)
+    message(SEND_ERROR "README.txt names no file of the zip")
 endif()
 
 # The manual's footer: the version, the release date, the page's name.
@@ -53,7 +90,7 @@ file(STRINGS ${OUT}/${name}/dotquad.txt lines REGEX "[^ \r]")
 list(GET lines -1 footer)
 string(REGEX REPLACE " +" " " footer "${footer}")
 string(STRIP "${footer}" footer)
-if(NOT footer STREQUAL "dotquad ${EXPECTED_VERSION} ${EXPECTED_DATE} DOTQUAD(1)")
+if(NOT footer STREQUAL "dotquad ${EXPECTED_UPSTREAM} ${EXPECTED_DATE} DOTQUAD(1)")
     message(SEND_ERROR "dotquad.txt's last line is '${footer}'")
 endif()
 

@@ -63,7 +63,6 @@ TEST(run_flow, no_argument_vector_names_the_tool) {
     EXPECT_EQ(status, 1);
 }
 
-
 // A stream that writes each line as it is printed meets a failing write
 // there, not at the final flush, which then has nothing left to write:
 // only the stream's error flag tells. Standard output here is the null
@@ -112,9 +111,9 @@ TEST_P(failing_output, fails_and_says_so) {
 
 // Windows' C library buffers a line-buffered stream fully; unbuffered
 // writes each call at once there too.
-INSTANTIATE_TEST_SUITE_P(
-    each_write_at_once, failing_output,
-    testing::Values(buffering_case{"line_buffered", _IOLBF}, buffering_case{"unbuffered", _IONBF}),
-    buffering_label);
+INSTANTIATE_TEST_SUITE_P(each_write_at_once, failing_output,
+                         testing::Values(buffering_case{"line_buffered", _IOLBF},
+                                         buffering_case{"unbuffered", _IONBF}),
+                         buffering_label);
 
 } // namespace

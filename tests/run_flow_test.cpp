@@ -46,7 +46,7 @@ std::string run_captured(int argc, char **argv, int *status) {
     dup2(saved, fileno(stdout));
     close(saved);
 
-    std::string const text = read_all(capture);
+    std::string text = read_all(capture);
     std::fclose(capture);
     return text;
 }

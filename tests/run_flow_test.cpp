@@ -66,10 +66,12 @@ TEST(run_flow, no_argument_vector_names_the_tool) {
 // A stream that writes each line as it is printed meets a failing write
 // there, not at the final flush, which then has nothing left to write:
 // only the stream's error flag tells. Standard output here is the null
-// device opened for reading, so that every write fails.
+// device opened for reading, so that every write fails. With standard
+// error unwritable too, only the status is left to tell.
 struct buffering_case {
     const char *label;
     int mode;
+    bool errors_too;
 };
 
 std::string buffering_label(const testing::TestParamInfo<buffering_case> &each) {
@@ -88,7 +90,7 @@ TEST_P(failing_output, fails_and_says_so) {
     int const saved_out = dup(fileno(stdout));
     int const saved_err = dup(fileno(stderr));
     dup2(unwritable, fileno(stdout));
-    dup2(fileno(errors), fileno(stderr));
+    dup2(GetParam().errors_too ? unwritable : fileno(errors), fileno(stderr));
     std::setvbuf(stdout, nullptr, GetParam().mode, BUFSIZ);
 
     char name[] = "dotquad";
@@ -103,17 +105,19 @@ TEST_P(failing_output, fails_and_says_so) {
     close(saved_err);
     close(unwritable);
     std::clearerr(stdout);
+    std::clearerr(stderr);
     std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(read_all(errors), "dotquad: write error\n");
+    EXPECT_EQ(read_all(errors), GetParam().errors_too ? "" : "dotquad: write error\n");
     std::fclose(errors);
 }
 
 // Windows' C library buffers a line-buffered stream fully; unbuffered
 // writes each call at once there too.
 INSTANTIATE_TEST_SUITE_P(each_write_at_once, failing_output,
-                         testing::Values(buffering_case{"line_buffered", _IOLBF},
-                                         buffering_case{"unbuffered", _IONBF}),
+                         testing::Values(buffering_case{"line_buffered", _IOLBF, false},
+                                         buffering_case{"unbuffered", _IONBF, false},
+                                         buffering_case{"standard_error_too", _IOLBF, true}),
                          buffering_label);
 
 } // namespace

@@ -4,7 +4,7 @@
 #   -DDIR=folder with the .debs -DARCH=amd64 -DOUT=dir -DCHANGELOG=...
 #   -DDPKG_DEB=... -DREADELF=... -DOBJDUMP=...
 include(${CMAKE_CURRENT_LIST_DIR}/ReleaseFacts.cmake)
-set(deb ${DIR}/dotquad_${EXPECTED_VERSION}_${ARCH}.deb)
+set(deb ${DIR}/dotquad_${EXPECTED_FILE_VERSION}_${ARCH}.deb)
 if(NOT EXISTS ${deb})
     file(GLOB made ${DIR}/*.deb)
     message(FATAL_ERROR "no ${deb}; the folder has: ${made}")
@@ -90,7 +90,7 @@ endif()
 
 # And hardened as Debian builds it: g++ against glibc, optimised, fortified.
 # The symbols that locate main are in the package's debug symbols.
-set(dbgsym ${DIR}/dotquad-dbgsym_${EXPECTED_VERSION}_${ARCH}.deb)
+set(dbgsym ${DIR}/dotquad-dbgsym_${EXPECTED_FILE_VERSION}_${ARCH}.deb)
 execute_process(COMMAND ${DPKG_DEB} -x ${dbgsym} ${OUT}-dbgsym COMMAND_ERROR_IS_FATAL ANY)
 file(GLOB_RECURSE symbols ${OUT}-dbgsym/usr/lib/debug/*.debug)
 execute_process(COMMAND ${CMAKE_COMMAND} -DEXE=${tool} -DSYMBOLS=${symbols} -DREADELF=${READELF}

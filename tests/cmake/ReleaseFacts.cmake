@@ -5,17 +5,18 @@
 # it), EXPECTED_UPSTREAM (the upstream version, which the build's own
 # artifacts carry), EXPECTED_DATE (the release date, YYYY-MM-DD, UTC),
 # EXPECTED_EPOCH (the time every artifact carries) and EXPECTED_TIME (it
-# as YYYY-MM-DD HH:MM:SS, UTC).
+# as YYYY-MM-DD HH:MM:SS, UTC); EXPECTED_BINARY_ONLY is "yes" for a binNMU.
 #   -DCHANGELOG=.../debian/changelog
 #   [-DEPOCH=seconds] the time the artifacts carry when it is not the
 #                     release's: a build with SOURCE_DATE_EPOCH set
 find_program(DPKG_PARSECHANGELOG dpkg-parsechangelog REQUIRED)
-foreach(field Version Timestamp)
+foreach(field Version Timestamp Binary-Only)
     execute_process(COMMAND ${DPKG_PARSECHANGELOG} -l ${CHANGELOG} -S ${field}
                     OUTPUT_VARIABLE ${field} OUTPUT_STRIP_TRAILING_WHITESPACE
                     COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 set(EXPECTED_VERSION ${Version})
+set(EXPECTED_BINARY_ONLY "${Binary-Only}")
 # deb-version(7): [epoch:]upstream[-revision]. A native version has no
 # revision, and carries the NMU, stable, backport and binNMU suffixes that
 # would otherwise be in it.

@@ -16,7 +16,7 @@ string(REPLACE "\n" "" files "${files}")
 set(expected ./usr/bin/dotquad ./usr/share/doc/dotquad/changelog.gz
              ./usr/share/doc/dotquad/copyright ./usr/share/man/man1/dotquad.1.gz)
 if(EXPECTED_BINARY_ONLY) # a binNMU's entry is in a changelog of its architecture
-    string(REGEX REPLACE "(/changelog[^;/]*)\\.gz" "\\1.${ARCH}.gz;\\1.gz" expected "${expected}")
+    string(REGEX REPLACE "([^;]*/changelog[^;/]*)\\.gz" "\\1.${ARCH}.gz;\\1.gz" expected "${expected}")
 endif()
 if(NOT files STREQUAL expected)
     message(SEND_ERROR "package files: ${files}\nexpected: ${expected}\n${listing}")

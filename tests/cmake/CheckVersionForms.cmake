@@ -22,7 +22,8 @@ set(refusals
     "1.0.0~rc1-1|'1.0.0~rc1' [(]of '1.0.0~rc1-1'[)] is not one Windows can write.*more than numbers"
     "2:1.2-3-4+deb12u1|'1.2-3' [(]of '2:1.2-3-4[+]deb12u1'[)] is not one Windows.*more than numbers"
     "1.2.3.4.5|'1.2.3.4.5' [(]of '1.2.3.4.5'[)] is not one Windows can write.*5 numbers.*four"
-    "70000.0.0-1|'70000.0.0' [(]of '70000.0.0-1'[)] is not one Windows.*70000 is more than 65535")
+    "70000.0.0-1|'70000.0.0' [(]of '70000.0.0-1'[)] is not one Windows.*70000 is more than 65535"
+    "1.08.0-1|'1.08.0' [(]of '1.08.0-1'[)] is not one Windows.*08 has a leading zero.*octal")
 
 file(REMOVE_RECURSE ${WORK})
 file(WRITE ${WORK}/probe.cmake

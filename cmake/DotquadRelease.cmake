@@ -1,11 +1,12 @@
 # The release facts, each read from its one source: the version and the
-# release date from the newest entry of debian/changelog, the copyright
-# line from LICENSE. Included before project(), which takes the version;
-# everything that shows them is made from here.
+# release date from the newest entry of debian/changelog, as dpkg reads
+# it, the copyright line from LICENSE. Included before project(), which
+# takes the version; everything that shows them is made from here.
 #
-# Sets DOTQUAD_VERSION (x.y.z), DOTQUAD_RELEASE_DATE (YYYY-MM-DD),
-# DOTQUAD_CHANGELOG (the file) and DOTQUAD_COPYRIGHT ("2026 the dotquad
-# developers").
+# Sets DOTQUAD_VERSION (the upstream version, such as 1.0.0),
+# DOTQUAD_VERSION_QUAD (it as Windows writes it, four numbers: 1.0.0.0),
+# DOTQUAD_RELEASE_DATE (YYYY-MM-DD, UTC), DOTQUAD_CHANGELOG (the file) and
+# DOTQUAD_COPYRIGHT ("2026 the dotquad developers").
 
 set(DOTQUAD_CHANGELOG ${CMAKE_CURRENT_LIST_DIR}/../debian/changelog)
 cmake_path(NORMAL_PATH DOTQUAD_CHANGELOG)
@@ -14,34 +15,71 @@ cmake_path(NORMAL_PATH license_file)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${DOTQUAD_CHANGELOG}
                                                                 ${license_file})
 
-# The newest entry is the first: its heading line, and the first trailer
-# line after it.
-file(STRINGS ${DOTQUAD_CHANGELOG} heading LIMIT_COUNT 1)
-if(NOT heading MATCHES "^dotquad \\(([0-9]+\\.[0-9]+\\.[0-9]+)\\) ")
-    message(FATAL_ERROR "${DOTQUAD_CHANGELOG}: the newest entry '${heading}' is not "
-                        "'dotquad (x.y.z) ...'")
-endif()
-set(DOTQUAD_VERSION ${CMAKE_MATCH_1})
+find_program(DOTQUAD_PARSECHANGELOG dpkg-parsechangelog REQUIRED)
+foreach(field Version Timestamp)
+    execute_process(COMMAND ${DOTQUAD_PARSECHANGELOG} -l ${DOTQUAD_CHANGELOG} -S ${field}
+                    OUTPUT_VARIABLE debian_${field} OUTPUT_STRIP_TRAILING_WHITESPACE
+                    COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
 
-file(STRINGS ${DOTQUAD_CHANGELOG} trailers REGEX "^ -- ")
-list(GET trailers 0 trailer)
-if(NOT trailer MATCHES "  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
-    message(FATAL_ERROR "${DOTQUAD_CHANGELOG}: no date in the newest entry's line '${trailer}'")
+# The upstream version is what Debian's version forms add to: an epoch
+# before it (1:), a Debian revision after it (-1, and the revision holds
+# any NMU, stable update, backport or binNMU suffix), or, for a native
+# version, those suffixes on the version itself (+nmu1, +deb12u1,
+# ~bpo12+1, +b1).
+string(REGEX REPLACE "^[0-9]+:" "" upstream "${debian_Version}")
+if(upstream MATCHES "-")
+    string(REGEX REPLACE "-[^-]*$" "" upstream "${upstream}")
+else()
+    string(REGEX REPLACE "(\\+nmu[0-9]+|\\+deb[0-9]+u[0-9]+|~bpo[0-9]+\\+[0-9]+|\\+b[0-9]+)+$" ""
+                         upstream "${upstream}")
 endif()
-set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-list(FIND months ${CMAKE_MATCH_2} month)
-math(EXPR month "${month} + 1" OUTPUT_FORMAT DECIMAL)
-math(EXPR day "${CMAKE_MATCH_1}")
-if(month EQUAL 0 OR day EQUAL 0)
-    message(FATAL_ERROR "${DOTQUAD_CHANGELOG}: '${trailer}' has no valid date")
+
+# Windows writes a version (VERSIONINFO, the manifest) as four 16-bit
+# numbers, and project() takes at most four numbers too.
+string(REPLACE "." ";" parts "${upstream}")
+list(LENGTH parts count)
+set(why "")
+if(NOT upstream MATCHES "^[0-9]+(\\.[0-9]+)*$")
+    set(why "it holds more than numbers and dots")
+elseif(count GREATER 4)
+    set(why "it has ${count} numbers, and Windows has room for four")
+else()
+    foreach(part IN LISTS parts)
+        if(part GREATER 65535)
+            set(why "${part} is more than 65535, the largest 16-bit number")
+        elseif(part MATCHES "^0.")
+            set(why "${part} has a leading zero, which the resource compiler reads as octal")
+        endif()
+    endforeach()
 endif()
-if(month LESS 10)
-    set(month 0${month})
+if(why)
+    message(FATAL_ERROR "${DOTQUAD_CHANGELOG}: the upstream version '${upstream}' (of "
+                        "'${debian_Version}') is not one Windows can write, as four numbers "
+                        "from 0 to 65535 in VERSIONINFO and the manifest: ${why}")
 endif()
-if(day LESS 10)
-    set(day 0${day})
+set(DOTQUAD_VERSION ${upstream})
+while(count LESS 4)
+    list(APPEND parts 0)
+    math(EXPR count "${count} + 1")
+endwhile()
+list(JOIN parts . DOTQUAD_VERSION_QUAD)
+
+# dpkg's timestamp is the trailer's time in UTC, whatever zone signed it.
+# string(TIMESTAMP) shows SOURCE_DATE_EPOCH when that is set: set it to
+# the timestamp for the one call, so the environment's time is not used.
+set(saved "$ENV{SOURCE_DATE_EPOCH}")
+set(was_set 0)
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(was_set 1)
 endif()
-set(DOTQUAD_RELEASE_DATE "${CMAKE_MATCH_3}-${month}-${day}")
+set(ENV{SOURCE_DATE_EPOCH} ${debian_Timestamp})
+string(TIMESTAMP DOTQUAD_RELEASE_DATE "%Y-%m-%d" UTC)
+if(was_set)
+    set(ENV{SOURCE_DATE_EPOCH} "${saved}")
+else()
+    unset(ENV{SOURCE_DATE_EPOCH})
+endif()
 
 file(READ ${license_file} license)
 if(NOT license MATCHES "\nCopyright \\(c\\) ([^\n]+)\n")

@@ -4,7 +4,7 @@
 #   -DDIR=folder with the .debs -DARCH=amd64 -DOUT=dir -DCHANGELOG=...
 #   -DDPKG_DEB=... -DREADELF=... -DOBJDUMP=...
 include(${CMAKE_CURRENT_LIST_DIR}/ReleaseFacts.cmake)
-set(deb ${DIR}/dotquad_${EXPECTED_VERSION}_${ARCH}.deb)
+set(deb ${DIR}/dotquad_${EXPECTED_FILE_VERSION}_${ARCH}.deb)
 if(NOT EXISTS ${deb})
     file(GLOB made ${DIR}/*.deb)
     message(FATAL_ERROR "no ${deb}; the folder has: ${made}")
@@ -15,6 +15,9 @@ string(REGEX MATCHALL "\\./[^\n]*[^/\n]\n" files "${listing}")
 string(REPLACE "\n" "" files "${files}")
 set(expected ./usr/bin/dotquad ./usr/share/doc/dotquad/changelog.gz
              ./usr/share/doc/dotquad/copyright ./usr/share/man/man1/dotquad.1.gz)
+if(EXPECTED_BINARY_ONLY) # a binNMU's entry is in a changelog of its architecture
+    string(REGEX REPLACE "([^;]*/changelog[^;/]*)\\.gz" "\\1.${ARCH}.gz;\\1.gz" expected "${expected}")
+endif()
 if(NOT files STREQUAL expected)
     message(SEND_ERROR "package files: ${files}\nexpected: ${expected}\n${listing}")
 endif()
@@ -90,7 +93,7 @@ endif()
 
 # And hardened as Debian builds it: g++ against glibc, optimised, fortified.
 # The symbols that locate main are in the package's debug symbols.
-set(dbgsym ${DIR}/dotquad-dbgsym_${EXPECTED_VERSION}_${ARCH}.deb)
+set(dbgsym ${DIR}/dotquad-dbgsym_${EXPECTED_FILE_VERSION}_${ARCH}.deb)
 execute_process(COMMAND ${DPKG_DEB} -x ${dbgsym} ${OUT}-dbgsym COMMAND_ERROR_IS_FATAL ANY)
 file(GLOB_RECURSE symbols ${OUT}-dbgsym/usr/lib/debug/*.debug)
 execute_process(COMMAND ${CMAKE_COMMAND} -DEXE=${tool} -DSYMBOLS=${symbols} -DREADELF=${READELF}

@@ -12,7 +12,10 @@
 include(${CMAKE_CURRENT_LIST_DIR}/ReleaseFacts.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/CheckPlaceholders.cmake)
 set(source_dir ${CMAKE_CURRENT_LIST_DIR}/../..)
-set(version ${EXPECTED_UPSTREAM}.0) # Windows wants four numbers
+set(version ${EXPECTED_UPSTREAM}) # Windows wants four numbers
+while(NOT version MATCHES "^[^.]+\\.[^.]+\\.[^.]+\\.[^.]+$")
+    string(APPEND version .0)
+endwhile()
 file(STRINGS ${LICENSE} copyright REGEX "^Copyright \\(c\\) " LIMIT_COUNT 1)
 # The description's one source is project() in CMakeLists.txt.
 file(READ ${source_dir}/CMakeLists.txt project)

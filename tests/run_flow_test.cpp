@@ -27,8 +27,12 @@ std::string run_captured(int argc, char **argv, int *status) {
     dup2(saved, fileno(stdout));
     close(saved);
 
+    if (std::fseek(capture, 0, SEEK_SET) != 0) {
+        ADD_FAILURE() << "cannot read the temporary file back";
+        std::fclose(capture);
+        return "";
+    }
     std::string text;
-    std::rewind(capture);
     for (int c; (c = std::fgetc(capture)) != EOF;) {
         if (c != '\r') {
             text += static_cast<char>(c);

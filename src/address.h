@@ -3,7 +3,7 @@
 
 #include <stdint.h>
 
-enum address_outcome {
+enum address_outcome : uint8_t {
     address_none, // all ones: the library rejected the text, or it was 255.255.255.255
     address_any,  // zero: 0.0.0.0
     address_valid,

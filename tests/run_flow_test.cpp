@@ -21,7 +21,10 @@ const char *const null_device = "/dev/null";
 
 std::string read_all(std::FILE *file) {
     std::string text;
-    std::rewind(file);
+    if (std::fseek(file, 0, SEEK_SET) != 0) {
+        ADD_FAILURE() << "cannot read the temporary file back";
+        return text;
+    }
     for (int c; (c = std::fgetc(file)) != EOF;) {
         if (c != '\r') {
             text += static_cast<char>(c);

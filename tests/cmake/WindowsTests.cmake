@@ -3,10 +3,21 @@
 # Wine makes its prefix on the first start, and first starts in parallel
 # race: make it once, before the tests that use it. No Mono or Gecko: a
 # console program needs neither, and their installers would ask.
+#
+# Wine starts a display driver even for a console program, and what the
+# drivers print does not depend on WINEDEBUG: Wine 10's Wayland driver
+# reports an unset XDG_RUNTIME_DIR on standard error. So the tests give Wine
+# a runtime folder of their own (private, as a login's is) and no display,
+# whatever the session they run in.
+set(wine_runtime ${CMAKE_BINARY_DIR}/wine-runtime)
+file(MAKE_DIRECTORY ${wine_runtime})
+file(CHMOD ${wine_runtime} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 set(wine_environment WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all
-                     WINEDLLOVERRIDES=mscoree,mshtml=)
+                     WINEDLLOVERRIDES=mscoree,mshtml= XDG_RUNTIME_DIR=${wine_runtime})
+set(wine_no_display DISPLAY=unset: WAYLAND_DISPLAY=unset:)
 add_test(NAME wine.prefix COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot -i)
-set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${wine_environment}")
+set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${wine_environment}"
+                                            ENVIRONMENT_MODIFICATION "${wine_no_display}")
 dotquad_label(wine.prefix)
 
 # The Windows layer against the real WS2_32, and the run flow in-process.
@@ -17,7 +28,8 @@ target_link_libraries(run_flow_test PRIVATE dotquad_flow)
 
 foreach(test IN LISTS DOTQUAD_CLI_TESTS ITEMS unit.socket_layer_win32_test unit.run_flow_test)
     set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED wine
-                                            ENVIRONMENT "${wine_environment}")
+                                            ENVIRONMENT "${wine_environment}"
+                                            ENVIRONMENT_MODIFICATION "${wine_no_display}")
 endforeach()
 
 # A release build has no debug information to keep.

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -358,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(argument_count, usage, testing::ValuesIn(usage_cases())
 // The failures the real library cannot produce here, through the same run
 // flow over a failing socket layer.
 
-enum class double_kind { startup_fails, ntoa_fails };
+enum class double_kind : std::uint8_t { startup_fails, ntoa_fails };
 
 struct layer_case {
     const char *label;

@@ -3,6 +3,7 @@
 // it, and collects what it wrote and how it exited.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,7 +11,7 @@
 // hung_up_terminal: a pseudo-terminal whose other end has closed, so that
 // every write fails but the stream is line-buffered, as on a terminal: an
 // error shows in the stream's error flag, not at the final flush.
-enum class stdout_target { capture, dev_null, dev_full, closed, hung_up_terminal };
+enum class stdout_target : std::uint8_t { capture, dev_null, dev_full, closed, hung_up_terminal };
 
 // The prefix a program starts through (Wine, or qemu-user with its
 // arguments), and the prefix's option that sets argv[0] (qemu's -0).

@@ -17,7 +17,7 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${DOTQUAD_CHANGEL
 # The newest entry is the first: its heading line, and the first trailer
 # line after it.
 file(STRINGS ${DOTQUAD_CHANGELOG} heading LIMIT_COUNT 1)
-if(NOT heading MATCHES "^dotquad \\(([0-9]+\\.[0-9]+\\.[0-9]+)\\) ")
+if(NOT heading MATCHES "^dotquad \\(([0-9]+\\.[0-9]+\\.[0-9]+)(-[^ )]+)?\\) ")
     message(FATAL_ERROR "${DOTQUAD_CHANGELOG}: the newest entry '${heading}' is not "
                         "'dotquad (x.y.z) ...'")
 endif()

@@ -8,7 +8,7 @@
 #   -DEXE=... -DOBJDUMP=... -DWINDRES=... -DCHANGELOG=... -DLICENSE=...
 #   -DDEBUG_INFO=ON|OFF
 include(${CMAKE_CURRENT_LIST_DIR}/ReleaseFacts.cmake)
-set(version ${EXPECTED_VERSION}.0) # Windows wants four numbers
+set(version ${EXPECTED_UPSTREAM}.0) # Windows wants four numbers
 file(STRINGS ${LICENSE} copyright REGEX "^Copyright \\(c\\) " LIMIT_COUNT 1)
 
 function(require text pattern what)
@@ -88,6 +88,6 @@ string(REGEX REPLACE "([][()+*.?^$|\\])" "\\\\\\1" copyright "${copyright}")
 foreach(value "FileDescription\", \"[^\"]+" "ProductName\", \"dotquad"
               "InternalName\", \"dotquad" "OriginalFilename\", \"dotquad.exe"
               "LegalCopyright\", \"${copyright}" "FileVersion\", \"${version}"
-              "ProductVersion\", \"${EXPECTED_VERSION}")
+              "ProductVersion\", \"${EXPECTED_UPSTREAM}")
     require("${resources}" "VALUE \"${value}\"\n" "no version information VALUE \"${value}\"")
 endforeach()

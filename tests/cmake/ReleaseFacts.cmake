@@ -1,7 +1,9 @@
 # What a check expects of an artifact, read from the release's one source,
 # debian/changelog, by Debian's own parser rather than by the build:
-# EXPECTED_VERSION, EXPECTED_EPOCH (the release time), EXPECTED_DATE
-# (YYYY-MM-DD, UTC) and EXPECTED_TIME (YYYY-MM-DD HH:MM:SS, UTC).
+# EXPECTED_VERSION (the package's, as dpkg gives it), EXPECTED_UPSTREAM
+# (its upstream part: no epoch, no Debian revision), EXPECTED_EPOCH (the
+# release time), EXPECTED_DATE (YYYY-MM-DD, UTC) and EXPECTED_TIME
+# (YYYY-MM-DD HH:MM:SS, UTC).
 #   -DCHANGELOG=.../debian/changelog
 find_program(DPKG_PARSECHANGELOG dpkg-parsechangelog REQUIRED)
 foreach(field Version Timestamp)
@@ -10,6 +12,8 @@ foreach(field Version Timestamp)
                     COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 set(EXPECTED_VERSION ${Version})
+string(REGEX REPLACE "^[0-9]+:" "" EXPECTED_UPSTREAM "${Version}")
+string(REGEX REPLACE "-[^-]*$" "" EXPECTED_UPSTREAM "${EXPECTED_UPSTREAM}")
 set(EXPECTED_EPOCH ${Timestamp})
 # string(TIMESTAMP) shows SOURCE_DATE_EPOCH when it is set.
 set(saved "$ENV{SOURCE_DATE_EPOCH}")

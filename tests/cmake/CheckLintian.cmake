@@ -1,6 +1,6 @@
 # lintian, pedantic and with info tags, has nothing to say of any upload:
 # the source package and every architecture's binaries.
-#   -DLINTIAN=... -DDIR=folder with the .changes -DARCHES=amd64;arm64;i386
+#   -DLINTIAN=... -DDIR=folder with the .changes -DARCHES=source;amd64;arm64;...
 foreach(arch IN LISTS ARCHES)
     file(GLOB changes ${DIR}/dotquad_*_${arch}.changes)
     if(NOT changes)

@@ -13,8 +13,9 @@ endif()
 execute_process(COMMAND ${DPKG_DEB} -c ${deb} OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX MATCHALL "\\./[^\n]*[^/\n]\n" files "${listing}")
 string(REPLACE "\n" "" files "${files}")
-set(expected ./usr/bin/dotquad ./usr/share/doc/dotquad/changelog.gz
-             ./usr/share/doc/dotquad/copyright ./usr/share/man/man1/dotquad.1.gz)
+set(expected ./usr/bin/dotquad ./usr/share/doc/dotquad/changelog.Debian.gz
+             ./usr/share/doc/dotquad/copyright ./usr/share/lintian/overrides/dotquad
+             ./usr/share/man/man1/dotquad.1.gz)
 if(EXPECTED_BINARY_ONLY) # a binNMU's entry is in a changelog of its architecture
     string(REGEX REPLACE "([^;]*/changelog[^;/]*)\\.gz" "\\1.${ARCH}.gz;\\1.gz" expected "${expected}")
 endif()
@@ -82,6 +83,7 @@ endif()
 set(arch_of_Advanced_Micro_Devices_X86-64 amd64)
 set(arch_of_Intel_80386 i386)
 set(arch_of_AArch64 arm64)
+set(arch_of_ARM armhf)
 set(arch_of_IBM_S/390 s390x)
 string(REGEX MATCH "Machine: +([^\n]+)" machine "${elf}")
 string(REPLACE " " "_" machine "${CMAKE_MATCH_1}")
@@ -91,15 +93,15 @@ elseif(NOT ARCH STREQUAL arch_of_${machine})
     message(SEND_ERROR "the package is for ${ARCH}, its tool for ${arch_of_${machine}}")
 endif()
 
-# And hardened as Debian builds it: g++ against glibc, optimised, fortified.
-# The symbols that locate main are in the package's debug symbols.
+# hardening-check reads the rest of the hardening (package.hardening_ARCH);
+# main's end-branch instruction on x86 is found through the package's debug
+# symbols.
 set(dbgsym ${DIR}/dotquad-dbgsym_${EXPECTED_FILE_VERSION}_${ARCH}.deb)
 execute_process(COMMAND ${DPKG_DEB} -x ${dbgsym} ${OUT}-dbgsym COMMAND_ERROR_IS_FATAL ANY)
 file(GLOB_RECURSE symbols ${OUT}-dbgsym/usr/lib/debug/*.debug)
 execute_process(COMMAND ${CMAKE_COMMAND} -DEXE=${tool} -DSYMBOLS=${symbols} -DREADELF=${READELF}
-                        -DOBJDUMP=${OBJDUMP} -DFORTIFY=ON
-                        -P ${CMAKE_CURRENT_LIST_DIR}/CheckLinuxHardening.cmake
+                        -DOBJDUMP=${OBJDUMP} -P ${CMAKE_CURRENT_LIST_DIR}/CheckEndBranch.cmake
                 RESULT_VARIABLE failed)
 if(failed)
-    message(SEND_ERROR "the packaged tool is not hardened")
+    message(SEND_ERROR "the packaged tool has no control-flow protection")
 endif()

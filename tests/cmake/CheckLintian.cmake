@@ -1,6 +1,6 @@
 # lintian, pedantic and with info tags, has nothing to say of any upload:
 # the source package and every architecture's binaries.
-#   -DLINTIAN=... -DDIR=folder with the .changes -DARCHES=amd64;arm64;i386
+#   -DLINTIAN=... -DDIR=folder with the .changes -DARCHES=source;amd64;arm64;...
 
 # Standards-Version is the Policy of the suite the changelog names. Debian
 # 12's lintian (2.116) is older than that Policy and says

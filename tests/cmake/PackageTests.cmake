@@ -2,40 +2,81 @@
 # that scripts/build-release wrote, named by DOTQUAD_PACKAGES. Nothing here
 # is rebuilt for the test.
 #   package.lintian          every .changes, source and binary
+#   package.log_ARCH         the build's log: the test suite ran where it
+#                            was not turned off, and always on amd64
+#   package.blhc_ARCH        blhc: every compile and link in that log had
+#                            Debian's hardening flags
 #   package.deb_ARCH         each .deb's name, files, fields, times and tool
+#   package.hardening_ARCH   hardening-check on the packaged tool
 #   package.cli_ARCH         the packaged tool against the command-line tables,
-#                            on its own architecture (arm64 under qemu-user)
+#                            on its own architecture (natively or under
+#                            qemu-user; s390x with a big-endian's numbers)
 #   package.installs_amd64   apt installs it into a fresh Debian root, the
 #                            installed tool passes the tables, purge removes it
 #   package.zip              the Windows zip and the exe in it
 set(changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
-set(arches amd64 arm64 i386)
+set(arches amd64 arm64 armhf i386 s390x)
 set(unpacked ${CMAKE_CURRENT_BINARY_DIR}/packages)
+execute_process(COMMAND dpkg-parsechangelog -l ${changelog} -S Version
+                OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX REPLACE "^[0-9]+:" "" version "${version}")
 
 dotquad_find_tool(LINTIAN lintian package.lintian)
 if(LINTIAN)
     dotquad_check(package.lintian CheckLintian.cmake -DLINTIAN=${LINTIAN}
-                  -DDIR=${DOTQUAD_PACKAGES} "-DARCHES=${arches}")
+                  -DDIR=${DOTQUAD_PACKAGES} "-DARCHES=source;${arches}")
 endif()
 
 # The tables that need only the tool: the layer doubles are built here for
-# this machine only.
+# this machine only. A foreign tool runs under qemu-user with the cross C
+# library's folder as its root.
 set(tables --gtest_filter=real_library/*:argument_count/*:standard_output/* --libc=glibc)
-set(launcher_arm64 --launcher=qemu-aarch64 --launcher=-L --launcher=/usr/aarch64-linux-gnu
-                   --argv0-option=-0)
+set(emulator_arm64 qemu-aarch64 /usr/aarch64-linux-gnu)
+set(emulator_armhf qemu-arm /usr/arm-linux-gnueabihf)
+set(emulator_s390x qemu-s390x /usr/s390x-linux-gnu)
+set(big_endian_s390x --big-endian)
 find_program(DPKG_DEB dpkg-deb REQUIRED)
-dotquad_find_tool(QEMU_AARCH64 qemu-aarch64 package.cli_arm64)
+dotquad_find_tool(BLHC blhc "package.blhc_*")
+dotquad_find_tool(HARDENING_CHECK hardening-check "package.hardening_*")
 foreach(arch IN LISTS arches)
+    set(log ${DOTQUAD_PACKAGES}/dotquad_${version}_${arch}.build)
+    set(native OFF)
+    if(arch STREQUAL "amd64")
+        set(native ON)
+    endif()
+    dotquad_check(package.log_${arch} CheckBuildLog.cmake -DLOG=${log} -DNATIVE=${native})
+    if(BLHC)
+        add_test(NAME package.blhc_${arch} COMMAND ${BLHC} --all ${log})
+        dotquad_label(package.blhc_${arch})
+    endif()
+
     dotquad_check(package.deb_${arch} CheckDeb.cmake -DDIR=${DOTQUAD_PACKAGES} -DARCH=${arch}
                   -DOUT=${unpacked}/${arch} -DCHANGELOG=${changelog} -DDPKG_DEB=${DPKG_DEB}
                   -DREADELF=${CMAKE_READELF} -DOBJDUMP=${CMAKE_OBJDUMP})
     set_tests_properties(package.deb_${arch} PROPERTIES FIXTURES_SETUP deb_${arch})
-    if(arch STREQUAL "arm64" AND NOT QEMU_AARCH64)
-        continue()
+    set(tool ${unpacked}/${arch}/usr/bin/dotquad)
+    # Debian 12's C start files are not marked for CET, so no program built
+    # there is; main's end-branch instruction is held by package.deb_ARCH.
+    if(HARDENING_CHECK)
+        add_test(NAME package.hardening_${arch}
+                 COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${HARDENING_CHECK} --nocfprotection ${tool})
+        set_tests_properties(package.hardening_${arch} PROPERTIES FIXTURES_REQUIRED deb_${arch}
+                             LABELS package)
+    endif()
+
+    set(launcher "")
+    if(DEFINED emulator_${arch})
+        list(GET emulator_${arch} 0 qemu)
+        list(GET emulator_${arch} 1 sysroot)
+        dotquad_find_tool(QEMU_${arch} ${qemu} package.cli_${arch})
+        if(NOT QEMU_${arch})
+            continue()
+        endif()
+        set(launcher --launcher=${QEMU_${arch}} --launcher=-L --launcher=${sysroot}
+                     --argv0-option=-0)
     endif()
     add_test(NAME package.cli_${arch}
-             COMMAND dotquad_cli_test --tool=${unpacked}/${arch}/usr/bin/dotquad ${tables}
-                     ${launcher_${arch}})
+             COMMAND dotquad_cli_test --tool=${tool} ${tables} ${launcher} ${big_endian_${arch}})
     set_tests_properties(package.cli_${arch} PROPERTIES FIXTURES_REQUIRED deb_${arch}
                          FAIL_REGULAR_EXPRESSION "\\[==========\\] 0 tests" LABELS package)
 endforeach()

@@ -7,7 +7,11 @@ include(${CMAKE_CURRENT_LIST_DIR}/ReleaseFacts.cmake)
 if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
     unset(ENV{SOURCE_DATE_EPOCH})
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C LANG=C ${MAN} --warnings -l ${PAGE}
+# man runs without a library that a builder preloads into every process
+# (libfaketime, under reprotest's time variation), whose warnings on
+# standard error are not the page's, and which man's sandbox makes fail.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LD_PRELOAD LC_ALL=C LANG=C
+                        ${MAN} --warnings -l ${PAGE}
                 OUTPUT_VARIABLE text ERROR_VARIABLE warnings RESULT_VARIABLE failed)
 if(failed OR NOT warnings STREQUAL "")
     message(FATAL_ERROR "man --warnings -l ${PAGE}: ${failed}\n${warnings}")

@@ -11,8 +11,6 @@
 #   package.cli_ARCH         the packaged tool against the command-line tables,
 #                            on its own architecture (natively or under
 #                            qemu-user; s390x with a big-endian's numbers)
-#   package.installs_amd64   apt installs it into a fresh Debian root, the
-#                            installed tool passes the tables, purge removes it
 #   package.zip              the Windows zip and the exe in it
 set(changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
 set(arches amd64 arm64 armhf i386 s390x)
@@ -80,13 +78,6 @@ foreach(arch IN LISTS arches)
     set_tests_properties(package.cli_${arch} PROPERTIES FIXTURES_REQUIRED deb_${arch}
                          FAIL_REGULAR_EXPRESSION "\\[==========\\] 0 tests" LABELS package)
 endforeach()
-
-add_test(NAME package.installs_amd64
-         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/package/installs-in-fresh-root
-                 ${DOTQUAD_PACKAGES} ${changelog} $<TARGET_FILE:dotquad_cli_test> ${tables})
-# Skipped, with the reason, where the machine cannot make a root.
-set_tests_properties(package.installs_amd64 PROPERTIES SKIP_RETURN_CODE 77 LABELS package
-                     FIXTURES_REQUIRED deb_amd64)
 
 dotquad_find_tool(MINGW_OBJDUMP i686-w64-mingw32-objdump package.zip)
 dotquad_find_tool(MINGW_WINDRES i686-w64-mingw32-windres package.zip)

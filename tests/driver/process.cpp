@@ -93,6 +93,22 @@ std::vector<std::string> command_line(const launcher &through, const invocation 
     return words;
 }
 
+// The driver's environment less LD_PRELOAD. A builder may preload a
+// library into every process (reprotest's time variation preloads
+// libfaketime), and in the tool that library opens files, which take the
+// lowest free descriptor (a closed standard output), and prints warnings
+// on standard error: the very things the tables check.
+std::vector<char *> tool_environment() {
+    std::vector<char *> variables;
+    for (char **variable = environ; *variable != nullptr; ++variable) {
+        if (std::strncmp(*variable, "LD_PRELOAD=", 11) != 0) {
+            variables.push_back(*variable);
+        }
+    }
+    variables.push_back(nullptr);
+    return variables;
+}
+
 } // namespace
 
 bool sets_argv0(const launcher &through) {
@@ -119,7 +135,9 @@ result run_process(const launcher &through, const invocation &call) {
 
     result got;
     pid_t pid = 0;
-    int const spawned = posix_spawnp(&pid, file.c_str(), &actions, nullptr, argv.data(), environ);
+    std::vector<char *> environment = tool_environment();
+    int const spawned =
+        posix_spawnp(&pid, file.c_str(), &actions, nullptr, argv.data(), environment.data());
     posix_spawn_file_actions_destroy(&actions);
     if (extra_fd >= 0) {
         close(extra_fd);

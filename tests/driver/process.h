@@ -39,8 +39,9 @@ struct result {
 // False when the launcher has no way to set argv[0]: it decides it.
 bool sets_argv0(const launcher &through);
 
-// A failure to start or a run that does not exit is a test failure, and
-// leaves the status at -1.
+// The program gets the driver's environment without LD_PRELOAD. A failure
+// to start or a run that does not exit is a test failure, and leaves the
+// status at -1.
 result run_process(const launcher &through, const invocation &call);
 
 // Why this root can't give a pseudo-terminal (a chroot without /dev/pts),

@@ -36,6 +36,19 @@ set(big_endian_s390x --big-endian)
 find_program(DPKG_DEB dpkg-deb REQUIRED)
 dotquad_find_tool(BLHC blhc "package.blhc_*")
 dotquad_find_tool(HARDENING_CHECK hardening-check "package.hardening_*")
+# The packages are built in a Debian 12 root, whose hardening flags are the
+# standard; Debian 13's blhc and hardening-check also expect arm64 branch
+# protection, which Debian 12's dpkg-buildflags does not give. blhc reads
+# the architecture from the log's build machine, so a cross build's is
+# named. Every other flag and line still counts.
+set(blhc_options --all --ignore-arch-flag arm64:-mbranch-protection=standard)
+set(hardening_options --nocfprotection)
+if(HARDENING_CHECK)
+    execute_process(COMMAND ${HARDENING_CHECK} --help OUTPUT_VARIABLE usage ERROR_VARIABLE usage)
+    if(usage MATCHES "--nobranchprotection")
+        list(APPEND hardening_options --nobranchprotection)
+    endif()
+endif()
 foreach(arch IN LISTS arches)
     set(log ${DOTQUAD_PACKAGES}/dotquad_${version}_${arch}.build)
     set(native OFF)
@@ -44,7 +57,7 @@ foreach(arch IN LISTS arches)
     endif()
     dotquad_check(package.log_${arch} CheckBuildLog.cmake -DLOG=${log} -DNATIVE=${native})
     if(BLHC)
-        add_test(NAME package.blhc_${arch} COMMAND ${BLHC} --all ${log})
+        add_test(NAME package.blhc_${arch} COMMAND ${BLHC} ${blhc_options} --arch=${arch} ${log})
         dotquad_label(package.blhc_${arch})
     endif()
 
@@ -57,7 +70,8 @@ foreach(arch IN LISTS arches)
     # there is; main's end-branch instruction is held by package.deb_ARCH.
     if(HARDENING_CHECK)
         add_test(NAME package.hardening_${arch}
-                 COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${HARDENING_CHECK} --nocfprotection ${tool})
+                 COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${HARDENING_CHECK} ${hardening_options}
+                         ${tool})
         set_tests_properties(package.hardening_${arch} PROPERTIES FIXTURES_REQUIRED deb_${arch}
                              LABELS package)
     endif()

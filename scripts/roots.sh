@@ -1,0 +1,63 @@
+# Sourced by the release and its checks: the machine's Debian mirror, the
+# root tarballs that sbuild, autopkgtest and piuparts start from, and the
+# release's files.
+
+# apt_source_uri ARCHIVE: the first URI of ARCHIVE (debian,
+# debian-security) in the machine's apt sources, or nothing.
+apt_source_uri() {
+    grep -rhE '^[[:space:]]*(URIs:|deb )' /etc/apt/sources.list /etc/apt/sources.list.d/ 2>/dev/null |
+        grep -oE "https?://[^ ]*/$1/?( |\$)" | head -n 1 | tr -d ' ' || true
+}
+
+debian_mirror() { apt_source_uri debian; }
+
+# make_root_tarball SUITE FILE: SUITE's buildd root from the mirror, as a
+# tarball; FILE appears only once it is whole.
+make_root_tarball() {
+    local mirror
+    mirror=$(debian_mirror)
+    [ -n "$mirror" ] || { echo "no Debian mirror in the apt sources" >&2; return 1; }
+    mmdebstrap --quiet --variant=buildd --format=tar "$1" "$2.tmp" "$mirror" && mv "$2.tmp" "$2"
+}
+
+# root_tarball SUITE: prints ~/.cache/sbuild/SUITE-amd64.tar, after making
+# it if it is missing (one maker at a time; never deleted). The lock is not
+# beside it: sbuild takes any file there whose name starts so.
+root_tarball() {
+    local tarball=$HOME/.cache/sbuild/$1-amd64.tar
+    if [ ! -e "$tarball" ]; then
+        mkdir -p "${tarball%/*}"
+        (
+            flock 9
+            [ -e "$tarball" ] || make_root_tarball "$1" "$tarball"
+        ) 9>/tmp/sbuild-tar.lock >&2 || return 1
+    fi
+    echo "$tarball"
+}
+
+# release_files OUT: sets dsc and deb to OUT's source package and amd64
+# package, or fails saying what is missing.
+release_files() {
+    local out=$1
+    shopt -s nullglob
+    local dscs=("$out"/dotquad_*.dsc) debs=("$out"/dotquad_*_amd64.deb)
+    shopt -u nullglob
+    [ ${#dscs[@]} -eq 1 ] || { echo "want one dotquad_*.dsc in $out, found ${#dscs[@]}" >&2; return 1; }
+    [ ${#debs[@]} -eq 1 ] || { echo "want one dotquad_*_amd64.deb in $out, found ${#debs[@]}" >&2; return 1; }
+    dsc=${dscs[0]} deb=${debs[0]}
+}
+
+# release_root_args "$@": a check's arguments, [--chroot TARBALL] OUT
+# SUITE, into tarball, out (made absolute) and suite, with OUT's dsc and
+# deb; the tarball is SUITE's own when none is named.
+release_root_args() {
+    tarball=""
+    if [ "${1:-}" = "--chroot" ] && [ $# -ge 2 ]; then
+        tarball=$2
+        shift 2
+    fi
+    [ $# -eq 2 ] || { echo "usage: $0 [--chroot TARBALL] OUT SUITE" >&2; exit 2; }
+    out=$(cd "$1" && pwd) suite=$2
+    release_files "$out"
+    [ -n "$tarball" ] || tarball=$(root_tarball "$suite")
+}

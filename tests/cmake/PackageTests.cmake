@@ -13,6 +13,9 @@
 #                            qemu-user; s390x with a big-endian's numbers)
 #   package.zip              the Windows zip and the exe in it
 set(changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
+# The architectures the release is built for: every check of them is
+# registered from this list, and package.lintian counts the release's
+# .changes against it.
 set(arches amd64 arm64 armhf i386 s390x)
 set(unpacked ${CMAKE_CURRENT_BINARY_DIR}/packages)
 execute_process(COMMAND dpkg-parsechangelog -l ${changelog} -S Version
@@ -21,8 +24,11 @@ string(REGEX REPLACE "^[0-9]+:" "" version "${version}")
 
 dotquad_find_tool(LINTIAN lintian package.lintian)
 if(LINTIAN)
+    file(GLOB overrides ${PROJECT_SOURCE_DIR}/debian/source/lintian-overrides
+                        ${PROJECT_SOURCE_DIR}/debian/*lintian-overrides)
     dotquad_check(package.lintian CheckLintian.cmake -DLINTIAN=${LINTIAN}
-                  -DDIR=${DOTQUAD_PACKAGES} "-DARCHES=source;${arches}")
+                  -DDIR=${DOTQUAD_PACKAGES} -DCHANGELOG=${changelog} "-DARCHES=${arches}"
+                  "-DOVERRIDES=${overrides}")
 endif()
 
 # The tables that need only the tool: the layer doubles are built here for

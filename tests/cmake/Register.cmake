@@ -9,10 +9,28 @@ function(dotquad_label)
     endforeach()
 endfunction()
 
-# dotquad_check(NAME SCRIPT [-DVAR=VALUE...]): a check written as a CMake
-# script in tests/cmake/.
+# dotquad_check(NAME SCRIPT ["-DVAR=VALUE"...]): a check written as a CMake
+# script in tests/cmake/. Each argument reaches the script whole: a value
+# that is a list (quoted at the call, "-DFILES=${files}") is read here as
+# the one argument it was, not from ARGN, which would split it, and goes to
+# add_test with its semicolons as generator expressions, so that it stays
+# one argument of the test's command. An argument that is not -DVAR=VALUE is
+# the piece of a list left unquoted at the call, and configure fails on it.
 function(dotquad_check name script)
-    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} ${ARGN}
+    set(definitions "")
+    if(ARGC GREATER 2)
+        math(EXPR last "${ARGC} - 1")
+        foreach(i RANGE 2 ${last})
+            set(argument "${ARGV${i}}")
+            if(NOT argument MATCHES "^-D[A-Za-z_][A-Za-z0-9_]*=")
+                message(FATAL_ERROR "dotquad_check(${name}): '${argument}' is not -DVAR=VALUE; "
+                                    "quote a list value whole (\"-DVAR=\${list}\")")
+            endif()
+            string(REPLACE ";" "$<SEMICOLON>" argument "${argument}")
+            list(APPEND definitions "${argument}")
+        endforeach()
+    endif()
+    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} ${definitions}
                                   -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${script})
     dotquad_label(${name})
 endfunction()

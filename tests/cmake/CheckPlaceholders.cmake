@@ -11,6 +11,16 @@ function(dotquad_require_no_placeholder text where)
     endif()
 endfunction()
 
+# Included, it checks nothing by itself; run, it checks the files it is
+# given, and given none it has nothing to pass on.
+if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+    return()
+endif()
+if(NOT FILES)
+    message(FATAL_ERROR "no files to check")
+endif()
+list(LENGTH FILES count)
+message(STATUS "${count} configured files: ${FILES}")
 foreach(file IN LISTS FILES)
     if(NOT EXISTS ${file})
         message(SEND_ERROR "no ${file}")

@@ -3,10 +3,11 @@
 # version, no link time in its header, imports of Windows' own DLLs only,
 # one manifest that runs it at the invoking user's level in the UTF-8 code
 # page, and version information from the release: an application's, with
-# each string what src/dotquad.rc.in says, its placeholders filled from the
-# release's sources. A release build carries no debug information.
-# Everything is read from the executable, and what is expected from the
-# release's sources.
+# the strings stated below. A release build carries no debug information.
+# Everything is read from the executable; what is expected is stated here
+# or read from the release's sources (the changelog's version, LICENSE's
+# copyright line, project()'s description), never from the sources of the
+# resources themselves (src/dotquad.rc.in, src/dotquad.manifest.in).
 #   -DEXE=... -DOBJDUMP=... -DWINDRES=... -DCHANGELOG=... -DLICENSE=...
 #   -DDEBUG_INFO=ON|OFF
 include(${CMAKE_CURRENT_LIST_DIR}/ReleaseFacts.cmake)
@@ -17,6 +18,9 @@ while(NOT version MATCHES "^[^.]+\\.[^.]+\\.[^.]+\\.[^.]+$")
     string(APPEND version .0)
 endwhile()
 file(STRINGS ${LICENSE} copyright REGEX "^Copyright \\(c\\) " LIMIT_COUNT 1)
+if(NOT copyright)
+    message(FATAL_ERROR "${LICENSE} has no copyright line")
+endif()
 # The description's one source is project() in CMakeLists.txt.
 file(READ ${source_dir}/CMakeLists.txt project)
 if(NOT project MATCHES "project\\(dotquad [^)]*DESCRIPTION \"([^\"]+)\"")
@@ -75,17 +79,42 @@ if(NOT count EQUAL 1)
     message(SEND_ERROR "${EXE} has ${count} manifests; expected one")
 endif()
 require("${resources}" "\n1 24 /\\* RT_MANIFEST \\*/" "the manifest is not resource 1")
-require("${resources}" "<requestedExecutionLevel level=\"\"asInvoker\"\" uiAccess=\"\"false\"\"/>"
-        "the manifest does not ask for asInvoker without UI access")
-require("${resources}" "<assemblyIdentity [^>]*version=\"\"${version}\"\""
-        "the manifest's version is not ${version}")
-require("${resources}" "<assemblyIdentity [^>]*processorArchitecture=\"\"x86\"\""
-        "the manifest does not name the x86 architecture")
-require("${resources}" "<activeCodePage [^>]*>UTF-8</activeCodePage>"
-        "the manifest does not set the UTF-8 code page")
-string(REGEX REPLACE "([][()+*.?^$|\\])" "\\\\\\1" quoted "${description}")
-require("${resources}" "<description>${quoted}</description>"
-        "the manifest's description is not '${description}'")
+# The manifest whole, as Windows reads it: each element in its namespace
+# (an activeCodePage or requestedExecutionLevel outside it is ignored), the
+# application's identity, the invoking user's level without UI access, and
+# the UTF-8 code page. The blanks between elements do not count.
+string(CONFIGURE [=[
+<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<assembly xmlns="urn:schemas-microsoft-com:asm.v1" manifestVersion="1.0">
+<assemblyIdentity type="win32" name="dotquad" version="@version@" processorArchitecture="x86"/>
+<description>@description@</description>
+<trustInfo xmlns="urn:schemas-microsoft-com:asm.v3"><security><requestedPrivileges>
+<requestedExecutionLevel level="asInvoker" uiAccess="false"/>
+</requestedPrivileges></security></trustInfo>
+<application xmlns="urn:schemas-microsoft-com:asm.v3"><windowsSettings>
+<activeCodePage xmlns="http://schemas.microsoft.com/SMI/2019/WindowsSettings">UTF-8</activeCodePage>
+</windowsSettings></application>
+</assembly>
+]=] expected_manifest @ONLY)
+# windres shows the resource as C strings, a line of the file each.
+set(manifest "")
+if(resources MATCHES "\n1 24 /\\* RT_MANIFEST \\*/\nBEGIN\n(.*)")
+    string(REGEX REPLACE "\nEND(\n.*)?$" "" lines "${CMAKE_MATCH_1}")
+    string(REGEX MATCHALL "[^\n]+" lines "${lines}")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^ *\"(.*)\"$" "\\1" line "${line}")
+        string(REPLACE "\"\"" "\"" line "${line}")
+        string(REPLACE "\\n" "\n" line "${line}")
+        string(APPEND manifest "${line}")
+    endforeach()
+endif()
+foreach(text manifest expected_manifest)
+    string(REGEX REPLACE ">[ \t\r\n]+<" "><" ${text} "${${text}}")
+    string(STRIP "${${text}}" ${text})
+endforeach()
+if(NOT manifest STREQUAL expected_manifest)
+    message(SEND_ERROR "${EXE}'s manifest is\n${manifest}\nexpected\n${expected_manifest}")
+endif()
 dotquad_require_no_placeholder("${resources}" "${EXE}'s resources")
 
 string(REPLACE "." ", " commas "${version}")
@@ -106,26 +135,22 @@ if(NOT blocks STREQUAL "BLOCK \"040904B0\"")
 endif()
 require("${resources}" "VALUE \"Translation\", 0x409, 1200\n" "Translation is not 0x409, 1200")
 
-# The strings, in full and in order, as the source has them with its
-# placeholders filled; a placeholder this check does not know fails.
-string(REGEX REPLACE "^Copyright \\(c\\) " "" holder "${copyright}")
-set(fill_PROJECT_DESCRIPTION "${description}")
-set(fill_PROJECT_VERSION "${EXPECTED_UPSTREAM}")
-set(fill_DOTQUAD_VERSION_QUAD "${version}")
-set(fill_DOTQUAD_COPYRIGHT "${holder}")
-file(STRINGS ${source_dir}/src/dotquad.rc.in source REGEX "^ *VALUE \"[^\"]+\", \"")
+# The strings, in full and in order, each stated once here or read from
+# the release's sources.
+set(version_strings
+    "CompanyName|the dotquad developers"
+    "FileDescription|dotquad: ${description}"
+    "FileVersion|${version}"
+    "InternalName|dotquad"
+    "LegalCopyright|${copyright}"
+    "OriginalFilename|dotquad.exe"
+    "ProductName|dotquad"
+    "ProductVersion|${EXPECTED_UPSTREAM}")
 set(expected "")
-foreach(line IN LISTS source)
-    string(REGEX MATCHALL "@[A-Za-z_][A-Za-z0-9_]*@" names "${line}")
-    foreach(name IN LISTS names)
-        string(REPLACE "@" "" variable "${name}")
-        if(NOT DEFINED fill_${variable})
-            message(SEND_ERROR "src/dotquad.rc.in: ${name} is not a release fact this check knows")
-        endif()
-        string(REPLACE "${name}" "${fill_${variable}}" line "${line}")
-    endforeach()
-    string(STRIP "${line}" line)
-    string(APPEND expected "${line}\n")
+foreach(row IN LISTS version_strings)
+    string(REGEX MATCH "^([^|]+)\\|(.*)$" row "${row}")
+    string(REPLACE "\"" "\"\"" value "${CMAKE_MATCH_2}")
+    string(APPEND expected "VALUE \"${CMAKE_MATCH_1}\", \"${value}\"\n")
 endforeach()
 string(REGEX MATCHALL "\n *VALUE \"[^\"]+\", \"[^\n]*" shown "${resources}")
 set(strings "")
@@ -134,6 +159,5 @@ foreach(line IN LISTS shown)
     string(APPEND strings "${line}\n")
 endforeach()
 if(NOT strings STREQUAL expected)
-    message(SEND_ERROR "${EXE}'s version strings are\n${strings}where src/dotquad.rc.in gives\n"
-                       "${expected}")
+    message(SEND_ERROR "${EXE}'s version strings are\n${strings}expected\n${expected}")
 endif()

@@ -60,7 +60,16 @@ foreach(part --fsys-tarfile --ctrl-tarfile)
     execute_process(COMMAND ${DPKG_DEB} ${part} ${deb}
                     COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C tar -tv --full-time --utc
                     OUTPUT_VARIABLE members COMMAND_ERROR_IS_FATAL ANY)
+    # A time read off every member's line, or the check would pass on the
+    # lines it cannot read.
+    string(REGEX MATCHALL "[^\n]+" lines "${members}")
     string(REGEX MATCHALL " [0-9-]+ [0-9:]+ [^\n]+" times "${members}")
+    list(LENGTH lines member_count)
+    list(LENGTH times time_count)
+    if(member_count EQUAL 0 OR NOT time_count EQUAL member_count)
+        message(SEND_ERROR "${deb} (${part}): ${time_count} times read off ${member_count} members:\n"
+                           "${members}")
+    endif()
     list(FILTER times EXCLUDE REGEX "^ ${EXPECTED_TIME} ")
     if(times)
         message(SEND_ERROR "${deb} (${part}) has times other than ${EXPECTED_TIME}: ${times}")
@@ -99,6 +108,10 @@ endif()
 set(dbgsym ${DIR}/dotquad-dbgsym_${EXPECTED_FILE_VERSION}_${ARCH}.deb)
 execute_process(COMMAND ${DPKG_DEB} -x ${dbgsym} ${OUT}-dbgsym COMMAND_ERROR_IS_FATAL ANY)
 file(GLOB_RECURSE symbols ${OUT}-dbgsym/usr/lib/debug/*.debug)
+list(LENGTH symbols count)
+if(NOT count EQUAL 1)
+    message(FATAL_ERROR "${dbgsym} holds ${count} debug files, not the tool's one: ${symbols}")
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -DEXE=${tool} -DSYMBOLS=${symbols} -DREADELF=${READELF}
                         -DOBJDUMP=${OBJDUMP} -P ${CMAKE_CURRENT_LIST_DIR}/CheckEndBranch.cmake
                 RESULT_VARIABLE failed)

@@ -25,6 +25,15 @@ endfunction()
 
 execute_process(COMMAND bash ${SETUP} --list OUTPUT_VARIABLE groups COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX MATCHALL "[^\n]+" groups "${groups}")
+# One row for each group, and no row for a group the script does not have:
+# the table's rows are those whose second column is a list of packages.
+file(STRINGS ${HACKING} group_rows REGEX "^\\| `[^`]+` \\| `")
+list(LENGTH groups group_count)
+list(LENGTH group_rows row_count)
+if(group_count EQUAL 0 OR NOT row_count EQUAL group_count)
+    message(SEND_ERROR "${HACKING} has ${row_count} rows of setup groups; ${SETUP} --list has "
+                       "${group_count}")
+endif()
 foreach(group IN LISTS groups)
     string(REGEX MATCH "^([^:]+): (.*)$" group "${group}")
     string(REPLACE " " "` `" packages "${CMAKE_MATCH_2}")
@@ -35,8 +44,16 @@ endforeach()
 
 execute_process(COMMAND ${DRIVER} --library-table OUTPUT_VARIABLE rows COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX MATCHALL "[^\n]+" rows "${rows}")
-if(NOT rows)
+# And no row in README.md for a text on which the libraries agree: the
+# table's rows are those whose first column is a text in backquotes.
+file(STRINGS ${README} text_rows REGEX "^\\| `" ENCODING UTF-8)
+list(LENGTH rows difference_count)
+list(LENGTH text_rows row_count)
+if(difference_count EQUAL 0)
     message(SEND_ERROR "the driver's table of library differences is empty")
+elseif(NOT row_count EQUAL difference_count)
+    message(SEND_ERROR "${README} has ${row_count} rows of texts on which the libraries differ; "
+                       "the driver has ${difference_count}")
 endif()
 foreach(row IN LISTS rows)
     string(REGEX MATCH "^([^\t]*)\t(.*)$" row "${row}")

@@ -19,8 +19,9 @@ ExternalProject_Add(host_driver
 set(driver ${CMAKE_CURRENT_BINARY_DIR}/host-driver/dotquad_cli_test)
 
 set(DOTQUAD_CLI_TESTS "")
-foreach(suite real_library/conversion argument_count/usage socket_layer_double/failing_layer
-              standard_output/write_errors)
+set(suites real_library/conversion argument_count/usage socket_layer_double/failing_layer
+           standard_output/write_errors)
+foreach(suite IN LISTS suites)
     string(REGEX REPLACE ".*/" "cli." name ${suite})
     add_test(NAME ${name} COMMAND ${driver} --gtest_filter=${suite}.* ${driver_args})
     # A filter that matches nothing must not pass.
@@ -28,3 +29,6 @@ foreach(suite real_library/conversion argument_count/usage socket_layer_double/f
                                             LABELS cli)
     list(APPEND DOTQUAD_CLI_TESTS ${name})
 endforeach()
+# And no table of the driver is left off that list.
+dotquad_check(cli.every_table_registered CheckDriverSuites.cmake -DDRIVER=${driver}
+              "-DSUITES=${suites}")

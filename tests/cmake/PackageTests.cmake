@@ -2,6 +2,9 @@
 # that scripts/build-release wrote, named by DOTQUAD_PACKAGES. Nothing here
 # is rebuilt for the test.
 #   package.lintian          every .changes, source and binary
+#   package.upstream_tarball the upstream tarball and the orig tarball: the
+#                            same bytes, xz in one thread, the tar's
+#                            prefix, modes, owners and times
 #   package.log_ARCH         the build's log: the test suite ran where it
 #                            was not turned off, and always on amd64
 #   package.blhc_ARCH        blhc: every compile and link in that log had
@@ -23,6 +26,13 @@ dotquad_find_tool(LINTIAN lintian package.lintian)
 if(LINTIAN)
     dotquad_check(package.lintian CheckLintian.cmake -DLINTIAN=${LINTIAN}
                   -DDIR=${DOTQUAD_PACKAGES} "-DARCHES=source;${arches}")
+endif()
+
+dotquad_find_tool(XZ xz package.upstream_tarball)
+find_program(TAR tar REQUIRED)
+if(XZ)
+    dotquad_check(package.upstream_tarball CheckUpstreamTarball.cmake -DDIR=${DOTQUAD_PACKAGES}
+                  -DCHANGELOG=${changelog} -DXZ=${XZ} -DTAR=${TAR} -DOUT=${unpacked}/upstream)
 endif()
 
 # The tables that need only the tool: the layer doubles are built here for

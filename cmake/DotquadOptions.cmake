@@ -27,11 +27,27 @@ function(dotquad_map_build_paths)
                         -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
 endfunction()
 
+# A packager's CXXFLAGS (CMAKE_CXX_FLAGS starts from them) choose the
+# optimisation when they name one. A build type's flags come after them on
+# every compile line, so its own -O (RelWithDebInfo's -O2, which a build
+# that names no type gets) goes, in every configuration.
+macro(dotquad_packager_optimisation)
+    if(CMAKE_CXX_FLAGS MATCHES "(^| )-O")
+        string(TOUPPER "${CMAKE_BUILD_TYPE};${CMAKE_CONFIGURATION_TYPES}" configs)
+        foreach(config IN LISTS configs ITEMS DEBUG RELEASE RELWITHDEBINFO MINSIZEREL)
+            if(config AND DEFINED CMAKE_CXX_FLAGS_${config})
+                string(REGEX REPLACE "(^| )-O[^ ]*" "" CMAKE_CXX_FLAGS_${config}
+                                     "${CMAKE_CXX_FLAGS_${config}}")
+            endif()
+        endforeach()
+    endif()
+endmacro()
+
 # Debian's hardening (dpkg-buildflags with hardening=+all), plus stack clash
 # and control-flow protection. The flags go in front of a packager's own
 # CXXFLAGS and LDFLAGS, so that theirs win where the two differ.
 # _FORTIFY_SOURCE works only with optimisation, and is left to the packager
-# when their flags set it already.
+# when their flags set it already or turn optimisation off.
 macro(dotquad_linux_hardening)
     set(hardening -fstack-protector-strong -fstack-clash-protection -Wformat
                   -Werror=format-security)
@@ -41,7 +57,7 @@ macro(dotquad_linux_hardening)
     endif()
     list(JOIN hardening " " hardening)
     string(PREPEND CMAKE_CXX_FLAGS "${hardening} ")
-    if(NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
+    if(NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE|(^| )-O0( |$)")
         foreach(config RELEASE RELWITHDEBINFO MINSIZEREL)
             string(PREPEND CMAKE_CXX_FLAGS_${config} "-D_FORTIFY_SOURCE=2 ")
         endforeach()

@@ -30,7 +30,8 @@ struct WSADATA {
 // Returns 0 when the library is ready, else an error code: 10092
 // (WSAVERNOTSUPPORTED) for a major number of 0. A version above 2.2 is
 // served as 2.2, any other as asked; data says which (wVersion) and the
-// highest there is (wHighVersion, 2.2).
+// highest there is (wHighVersion, 2.2). On Windows the answer is WS2_32's,
+// which serves a 1.x above 1.1 as 1.1.
 int WSAStartup(uint16_t version, WSADATA *data);
 // Ends one start-up. Returns 0, or on Windows an error (SOCKET_ERROR, with
 // the reason in WSAGetLastError) when nothing was started.

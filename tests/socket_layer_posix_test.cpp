@@ -27,15 +27,26 @@ TEST_P(startup, serves_up_to_2_2) {
     }
 }
 
-// The low byte is the major version.
-INSTANTIATE_TEST_SUITE_P(
-    versions, startup,
-    testing::Values(startup_case{0x0202, 0, 0x0202}, startup_case{0x0001, 0, 0x0001},
-                    startup_case{0x0101, 0, 0x0101}, startup_case{0x0102, 0, 0x0102},
-                    startup_case{0x0302, 0, 0x0202}, startup_case{0x0003, 0, 0x0202},
-                    startup_case{0xFFFF, 0, 0x0202}, startup_case{0x0010, 0, 0x0202},
-                    startup_case{0x00FF, 0, 0x0202}, startup_case{0x0000, 10092, 0},
-                    startup_case{0x0200, 10092, 0}, startup_case{0xFF00, 10092, 0}));
+// One row for each class of request, by its major version below, at and
+// above the 2.2 that is served, and a minor version above under each. The
+// low byte is the major version. WS2_32 differs on 1.3 (see the Windows
+// layer's table).
+INSTANTIATE_TEST_SUITE_P(versions, startup,
+                         testing::Values(
+                             // Major 0: refused, whatever the minor.
+                             startup_case{0x0000, 10092, 0}, startup_case{0x0300, 10092, 0},
+                             startup_case{0x0200, 10092, 0}, startup_case{0xFF00, 10092, 0},
+                             // Major 1, below: served as asked, 1.3 too.
+                             startup_case{0x0001, 0, 0x0001}, startup_case{0x0101, 0, 0x0101},
+                             startup_case{0x0301, 0, 0x0301},
+                             // Major 2: up to 2.2 as asked, a minor above as 2.2.
+                             startup_case{0x0002, 0, 0x0002}, startup_case{0x0102, 0, 0x0102},
+                             startup_case{0x0202, 0, 0x0202}, startup_case{0x0302, 0, 0x0202},
+                             startup_case{0xFF02, 0, 0x0202},
+                             // Above: 2.2, whatever the minor.
+                             startup_case{0x0003, 0, 0x0202}, startup_case{0x0303, 0, 0x0202},
+                             startup_case{0x0010, 0, 0x0202}, startup_case{0x00FF, 0, 0x0202},
+                             startup_case{0xFFFF, 0, 0x0202}));
 
 TEST(socket_layer, cleanup_succeeds) {
     EXPECT_EQ(sock::WSACleanup(), 0);

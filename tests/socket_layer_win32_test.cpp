@@ -16,25 +16,45 @@ struct startup_case {
 
 class startup : public testing::TestWithParam<startup_case> {};
 
-// The layer hands WS2_32 the version it is given, and its answer back.
+// The layer hands WS2_32 the version it is given, and its answer back: the
+// same as WS2_32's own for the same request.
 TEST_P(startup, serves_what_ws2_32_serves) {
     startup_case const &c = GetParam();
+    WSADATA raw{};
+    int const raw_result = ::WSAStartup(c.requested, &raw);
+    if (raw_result == 0) {
+        ::WSACleanup();
+    }
     sock::WSADATA data{};
     ASSERT_EQ(sock::WSAStartup(c.requested, &data), c.result);
+    EXPECT_EQ(raw_result, c.result);
     if (c.result == 0) {
         EXPECT_EQ(data.wVersion, c.served);
+        EXPECT_EQ(raw.wVersion, c.served);
         EXPECT_EQ(data.wHighVersion, 0x0202);
         EXPECT_EQ(sock::WSACleanup(), 0);
     }
 }
 
-// The low byte is the major version.
+// One row for each class of request, as the Linux stand-in's table has
+// them: a major version below, at and above 2.2, and a minor version above
+// under each. The low byte is the major version. What WS2_32 serves was
+// measured under Wine 8.0 and 10.0; unlike the stand-in, it serves a 1.x
+// above 1.1 as 1.1.
 INSTANTIATE_TEST_SUITE_P(versions, startup,
-                         testing::Values(startup_case{0x0202, 0, 0x0202},
-                                         startup_case{0x0101, 0, 0x0101},
-                                         startup_case{0x0001, 0, 0x0001},
-                                         startup_case{0x0303, 0, 0x0202},
-                                         startup_case{0x0000, WSAVERNOTSUPPORTED, 0}));
+                         testing::Values(
+                             // Major 0: refused, whatever the minor.
+                             startup_case{0x0000, WSAVERNOTSUPPORTED, 0},
+                             startup_case{0x0300, WSAVERNOTSUPPORTED, 0},
+                             // Major 1, below: up to 1.1 as asked, a minor above as 1.1.
+                             startup_case{0x0001, 0, 0x0001}, startup_case{0x0101, 0, 0x0101},
+                             startup_case{0x0301, 0, 0x0101},
+                             // Major 2: up to 2.2 as asked, a minor above as 2.2.
+                             startup_case{0x0002, 0, 0x0002}, startup_case{0x0102, 0, 0x0102},
+                             startup_case{0x0202, 0, 0x0202}, startup_case{0x0302, 0, 0x0202},
+                             // Above: 2.2, whatever the minor.
+                             startup_case{0x0003, 0, 0x0202}, startup_case{0x0303, 0, 0x0202},
+                             startup_case{0xFFFF, 0, 0x0202}));
 
 TEST(socket_layer_win32, cleanup_with_nothing_started_reports_it) {
     EXPECT_EQ(sock::WSACleanup(), SOCKET_ERROR);

@@ -2,10 +2,16 @@
 # that scripts/build-release wrote, named by DOTQUAD_PACKAGES. Nothing here
 # is rebuilt for the test.
 #   package.lintian          every .changes, source and binary
+#   package.upstream_tarball the upstream tarball and the orig tarball: the
+#                            same bytes, xz in one thread, the tar's
+#                            prefix, modes, owners and times
 #   package.log_ARCH         the build's log: the test suite ran where it
 #                            was not turned off, and always on amd64
 #   package.blhc_ARCH        blhc: every compile and link in that log had
 #                            Debian's hardening flags
+#   package.buildflags_ARCH  every compile line in that log had all of
+#                            dpkg-buildflags' flags, and its optimisation
+#                            option last
 #   package.deb_ARCH         each .deb's name, files, fields, times and tool
 #   package.hardening_ARCH   hardening-check on the packaged tool
 #   package.cli_ARCH         the packaged tool against the command-line tables,
@@ -29,6 +35,13 @@ if(LINTIAN)
     dotquad_check(package.lintian CheckLintian.cmake -DLINTIAN=${LINTIAN}
                   -DDIR=${DOTQUAD_PACKAGES} -DCHANGELOG=${changelog} "-DARCHES=${arches}"
                   "-DOVERRIDES=${overrides}")
+endif()
+
+dotquad_find_tool(XZ xz package.upstream_tarball)
+find_program(TAR tar REQUIRED)
+if(XZ)
+    dotquad_check(package.upstream_tarball CheckUpstreamTarball.cmake -DDIR=${DOTQUAD_PACKAGES}
+                  -DCHANGELOG=${changelog} -DXZ=${XZ} -DTAR=${TAR} -DOUT=${unpacked}/upstream)
 endif()
 
 # The tables that need only the tool: the layer doubles are built here for
@@ -55,6 +68,7 @@ if(HARDENING_CHECK)
         list(APPEND hardening_options --nobranchprotection)
     endif()
 endif()
+find_program(GNU_MAKE make REQUIRED)
 foreach(arch IN LISTS arches)
     set(log ${DOTQUAD_PACKAGES}/dotquad_${version}_${arch}.build)
     set(native OFF)
@@ -62,6 +76,10 @@ foreach(arch IN LISTS arches)
         set(native ON)
     endif()
     dotquad_check(package.log_${arch} CheckBuildLog.cmake -DLOG=${log} -DNATIVE=${native})
+    dotquad_check(package.buildflags_${arch} CheckBuildFlags.cmake -DLOG=${log} -DARCH=${arch}
+                  -DRULES=${PROJECT_SOURCE_DIR}/debian/rules -DSOURCES=${PROJECT_SOURCE_DIR}/src
+                  -DMAKE=${GNU_MAKE} -DOUT=${unpacked}/buildflags_${arch})
+    set_tests_properties(package.buildflags_${arch} PROPERTIES SKIP_REGULAR_EXPRESSION "-- skipped: ")
     if(BLHC)
         add_test(NAME package.blhc_${arch} COMMAND ${BLHC} ${blhc_options} --arch=${arch} ${log})
         dotquad_label(package.blhc_${arch})

@@ -3,7 +3,9 @@
 #include "address.h"
 #include "socket_layer.h"
 
+#include <errno.h>
 #include <stdio.h>
+#include <string.h>
 
 namespace {
 
@@ -22,13 +24,18 @@ void print_usage(const char *argv0) {
 }
 
 // Output that never arrived must not pass for success: buffered lines are
-// only written, and a write error only seen, at the flush. A stream that
-// writes each line at once has seen it already and keeps only its error
-// flag. The one line on standard error is a fixed text: errno may no
-// longer belong to the write that failed, and the C libraries word their
-// error texts differently, where users and tests need the same line.
+// only written, and a write error only seen, at the flush. A flush that
+// fails has just set errno, so the line says why, in the C library's own
+// words. A stream that writes each line at once has met its error at an
+// earlier write, and the flush then has nothing to write and succeeds:
+// only the error flag is left, and errno may belong to any call since, so
+// that line says no more than that the write failed.
 int finish(int status) {
-    if (fflush(stdout) != 0 || ferror(stdout) != 0) {
+    if (fflush(stdout) != 0) {
+        fprintf(stderr, "dotquad: write error: %s\n", strerror(errno));
+        return status_failure;
+    }
+    if (ferror(stdout) != 0) {
         fprintf(stderr, "dotquad: write error\n");
         return status_failure;
     }

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
@@ -66,15 +68,18 @@ TEST(run_flow, no_argument_vector_names_the_tool) {
     EXPECT_EQ(status, 1);
 }
 
-// A stream that writes each line as it is printed meets a failing write
-// there, not at the final flush, which then has nothing left to write:
-// only the stream's error flag tells. Standard output here is the null
-// device opened for reading, so that every write fails. With standard
-// error unwritable too, only the status is left to tell.
+// Where the final flush fails, the write error's line ends with the C
+// library's text for its errno. A stream that writes each line as it is
+// printed meets a failing write there, not at the final flush, which then
+// has nothing left to write: only the stream's error flag tells, and the
+// line is plain. Standard output here is the null device opened for
+// reading, so that every write fails. With standard error unwritable too,
+// only the status is left to tell.
 struct buffering_case {
     const char *label;
     int mode;
     bool errors_too;
+    int why; // the errno whose text ends the line; 0: the plain line
 };
 
 std::string buffering_label(const testing::TestParamInfo<buffering_case> &each) {
@@ -110,17 +115,29 @@ TEST_P(failing_output, fails_and_says_so) {
     std::clearerr(stdout);
     std::clearerr(stderr);
     std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
+    std::string said = "dotquad: write error";
+    if (GetParam().why != 0) {
+        said += std::string(": ") + std::strerror(GetParam().why);
+    }
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(read_all(errors), GetParam().errors_too ? "" : "dotquad: write error\n");
+    EXPECT_EQ(read_all(errors), GetParam().errors_too ? "" : said + "\n");
     std::fclose(errors);
 }
 
-// Windows' C library buffers a line-buffered stream fully; unbuffered
-// writes each call at once there too.
+// The printf of mingw-w64, which the Windows build's C++ gets, writes out
+// each call at once, whatever the stream's buffering: its flush never has
+// anything left.
+#ifdef _WIN32
+constexpr int fully_buffered_why = 0;
+#else
+constexpr int fully_buffered_why = EBADF;
+#endif
 INSTANTIATE_TEST_SUITE_P(each_write_at_once, failing_output,
-                         testing::Values(buffering_case{"line_buffered", _IOLBF, false},
-                                         buffering_case{"unbuffered", _IONBF, false},
-                                         buffering_case{"standard_error_too", _IOLBF, true}),
+                         testing::Values(buffering_case{"fully_buffered", _IOFBF, false,
+                                                        fully_buffered_why},
+                                         buffering_case{"line_buffered", _IOLBF, false, 0},
+                                         buffering_case{"unbuffered", _IONBF, false, 0},
+                                         buffering_case{"standard_error_too", _IOLBF, true, 0}),
                          buffering_label);
 
 } // namespace

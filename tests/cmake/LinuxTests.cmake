@@ -55,7 +55,8 @@ if(NOT CMAKE_CROSSCOMPILING)
                          ${PROJECT_SOURCE_DIR}/doc/README-windows.txt.in)
         add_test(NAME docs.manual_prose_matches_the_tool
                  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/docs/prose-matches-the-tool
-                         $<TARGET_FILE:dotquad> ${PROJECT_SOURCE_DIR}/doc/dotquad.1.in)
+                         $<TARGET_FILE:dotquad> ${PROJECT_SOURCE_DIR}/doc/dotquad.1.in
+                         ${PROJECT_SOURCE_DIR}/doc/README-windows.txt.in)
         dotquad_label(docs.examples_match_the_tool docs.manual_prose_matches_the_tool)
     endif()
 endif()

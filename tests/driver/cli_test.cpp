@@ -2,14 +2,18 @@
 // and compares every byte of its standard output and its exit status.
 //
 //   dotquad_cli_test [gtest flags] --tool=EXE --libc=NAME [--startup-fails=EXE
-//                    --ntoa-fails=EXE] [--big-endian] [--windows]
+//                    --ntoa-fails=EXE] [--strerror=EXE] [--big-endian] [--windows]
 //                    [--launcher=ARG]... [--argv0-option=OPTION]
 //
 // The two -fails programs are the tool's own run flow over a socket layer
 // double that fails where the real library cannot; the double reports each
 // layer call on standard error as "layer: ...", and writes nothing else
-// there. --libc names the C library whose conversions the tool shows
-// (glibc, musl, wine), where the tables say they differ; --big-endian
+// there. --strerror is a program built as the tool is that prints its C
+// library's text for each errno name it is given (without it, the driver's
+// own glibc speaks for a glibc tool, as in the package checks, where the
+// tool runs on this machine's glibc, natively or under qemu). --libc
+// names the C library whose conversions the tool shows (glibc, musl,
+// wine), where the tables say they differ; --big-endian
 // expects the number lines of a big-endian host. With --launcher the
 // programs start through that prefix (Wine, or qemu-user with its
 // arguments), and --argv0-option is the launcher's option that sets
@@ -20,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -33,6 +39,7 @@ struct driver_options {
     std::string tool;
     std::string startup_fails;
     std::string ntoa_fails;
+    std::string strerror;
     std::string libc;
     launcher through;
     bool big_endian = false;
@@ -427,17 +434,70 @@ INSTANTIATE_TEST_SUITE_P(socket_layer_double, failing_layer, testing::ValuesIn(l
                          label<layer_case>);
 
 // Output that cannot be written is a failure, whatever was converted, and
-// the one time the tool writes to standard error.
+// the one time the tool writes to standard error: the line ends with the C
+// library's text for errno where the final flush failed, and is plain
+// where an earlier write had failed and the flush had nothing left. Which
+// of the two a target gives depends on how its C library buffers standard
+// output.
+
+struct write_outcome {
+    int status;
+    int signal;             // the signal that ends the tool, if one does
+    bool says_so;           // the write error's line on standard error
+    const char *errno_name; // the errno whose text ends it; none: the plain line
+};
+
+write_outcome silent(int status) {
+    return {status, 0, false, nullptr};
+}
+write_outcome plain_line() {
+    return {1, 0, true, nullptr};
+}
+write_outcome because(const char *errno_name) {
+    return {1, 0, true, errno_name};
+}
+write_outcome killed_by(int signal) {
+    return {-1, signal, false, nullptr};
+}
 
 struct write_case {
     const char *label;
     stdout_target target;
     const char *arg; // none: no argument, the usage
-    int status;
-    bool says_so; // the write error's one line on standard error
+    // Where the libraries differ, each is named; "": every library.
+    std::vector<std::pair<std::string, write_outcome>> outcomes;
 };
 
-const std::string write_error_line = "dotquad: write error\n";
+// The text the tool's own C library gives an errno, from the helper built
+// with the tool's toolchain and started the same way. Without one, the
+// driver's own C library speaks for the tool's, which holds only when they
+// are the same library (the packaged glibc tools).
+std::string strerror_text(const char *errno_name) {
+    if (options().strerror.empty()) {
+#ifdef __GLIBC__
+        if (options().libc == "glibc") {
+            for (auto const &[name, value] :
+                 {std::pair{"EBADF", EBADF}, std::pair{"EIO", EIO}, std::pair{"ENOSPC", ENOSPC},
+                  std::pair{"EPIPE", EPIPE}}) {
+                if (std::strcmp(name, errno_name) == 0) {
+                    return std::strerror(value);
+                }
+            }
+        }
+#endif
+        ADD_FAILURE() << "no --strerror program to give " << options().libc << "'s text for "
+                      << errno_name;
+        return "";
+    }
+    result const got = run(options().strerror, {errno_name});
+    std::vector<std::string> const lines = lines_of(got.out);
+    EXPECT_EQ(got.status, 0) << got.err;
+    if (lines.size() != 1 || lines[0].empty()) {
+        ADD_FAILURE() << options().strerror << " " << errno_name << " printed '" << got.out << "'";
+        return "";
+    }
+    return lines[0];
+}
 
 class write_errors : public testing::TestWithParam<write_case> {};
 
@@ -448,24 +508,69 @@ TEST_P(write_errors, set_the_status) {
             GTEST_SKIP() << *reason;
         }
     }
+    const write_outcome *expected = nullptr;
+    for (auto const &[library, outcome] : c.outcomes) {
+        if (expected == nullptr && (library.empty() || library == options().libc)) {
+            expected = &outcome;
+        }
+    }
+    ASSERT_NE(expected, nullptr) << "the row says nothing of " << options().libc;
+    std::string line;
+    if (expected->says_so) {
+        line = "dotquad: write error";
+        if (expected->errno_name != nullptr) {
+            line += ": " + strerror_text(expected->errno_name);
+        }
+        line += "\n";
+    }
     std::vector<std::string> const args =
         c.arg != nullptr ? std::vector<std::string>{c.arg} : std::vector<std::string>{};
     result const got = run(options().tool, args, c.target);
-    EXPECT_EQ(got.status, c.status);
-    EXPECT_EQ(got.err, c.says_so ? platform_lines(write_error_line) : "");
+    EXPECT_EQ(got.status, expected->status);
+    EXPECT_EQ(got.signal, expected->signal);
+    EXPECT_EQ(got.err, platform_lines(line));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    standard_output, write_errors,
-    testing::Values(
-        write_case{"dev_null", stdout_target::dev_null, "127.0.0.1", 0, false},
-        write_case{"dev_full", stdout_target::dev_full, "127.0.0.1", 1, true},
-        write_case{"closed", stdout_target::closed, "127.0.0.1", 1, true},
-        write_case{"hung_up_terminal", stdout_target::hung_up_terminal, "127.0.0.1", 1, true},
-        write_case{"dev_null_failed_conversion", stdout_target::dev_null, "0.0.0.0", 1, false},
-        write_case{"dev_full_failed_conversion", stdout_target::dev_full, "x", 1, true},
-        write_case{"dev_full_usage", stdout_target::dev_full, nullptr, 1, true}),
-    label<write_case>);
+std::vector<write_case> write_cases() {
+    write_outcome const full = because("ENOSPC");
+    // The plain line is where the output was all written before the flush,
+    // and failed there: mingw-w64's printf, the Windows build's, writes out
+    // each call at once, glibc each line to a terminal, and musl the first
+    // line wherever it goes (until that write tells it the output is no
+    // terminal).
+    return {
+        {"dev_null", stdout_target::dev_null, "127.0.0.1", {{"", silent(0)}}},
+        {"dev_full",
+         stdout_target::dev_full,
+         "127.0.0.1",
+         {{"glibc", full}, {"musl", full}, {"wine", plain_line()}}},
+        {"closed",
+         stdout_target::closed,
+         "127.0.0.1",
+         {{"glibc", because("EBADF")}, {"musl", because("EBADF")}, {"wine", plain_line()}}},
+        {"hung_up_terminal",
+         stdout_target::hung_up_terminal,
+         "127.0.0.1",
+         {{"glibc", plain_line()}, {"musl", because("EIO")}, {"wine", plain_line()}}},
+        // Linux ends the tool as it ends every filter; Wine has the write fail.
+        {"closed_pipe",
+         stdout_target::closed_pipe,
+         "127.0.0.1",
+         {{"glibc", killed_by(SIGPIPE)}, {"musl", killed_by(SIGPIPE)}, {"wine", plain_line()}}},
+        {"dev_null_failed_conversion", stdout_target::dev_null, "0.0.0.0", {{"", silent(1)}}},
+        {"dev_full_failed_conversion",
+         stdout_target::dev_full,
+         "x",
+         {{"glibc", full}, {"musl", plain_line()}, {"wine", plain_line()}}},
+        {"dev_full_usage",
+         stdout_target::dev_full,
+         nullptr,
+         {{"glibc", full}, {"musl", full}, {"wine", plain_line()}}},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(standard_output, write_errors, testing::ValuesIn(write_cases()),
+                         label<write_case>);
 
 std::optional<std::string> value_of(const char *arg, const char *name) {
     std::size_t const length = std::strlen(name);
@@ -488,6 +593,8 @@ std::optional<driver_options> parse_options(int argc, char **argv) {
             parsed.startup_fails = *s;
         } else if (auto n = value_of(argv[i], "--ntoa-fails")) {
             parsed.ntoa_fails = *n;
+        } else if (auto e = value_of(argv[i], "--strerror")) {
+            parsed.strerror = *e;
         } else if (auto lib = value_of(argv[i], "--libc")) {
             parsed.libc = *lib;
         } else if (auto l = value_of(argv[i], "--launcher")) {
@@ -523,6 +630,7 @@ int main(int argc, char **argv) {
     if (!parsed && !GTEST_FLAG_GET(list_tests)) {
         std::fprintf(stderr,
                      "usage: %s --tool=EXE --libc=NAME [--startup-fails=EXE --ntoa-fails=EXE] "
+                     "[--strerror=EXE] "
                      "[--big-endian] [--windows] [--launcher=ARG]... [--argv0-option=OPTION]\n",
                      argv[0]);
         return 2;

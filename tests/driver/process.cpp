@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
@@ -64,6 +65,17 @@ int set_stdout(posix_spawn_file_actions_t *actions, stdout_target target, int ca
     case stdout_target::closed:
         posix_spawn_file_actions_addclose(actions, 1);
         break;
+    case stdout_target::closed_pipe: {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) {
+            ADD_FAILURE() << "cannot make a pipe: " << std::strerror(errno);
+            posix_spawn_file_actions_addclose(actions, 1);
+            return -1;
+        }
+        close(ends[0]);
+        posix_spawn_file_actions_adddup2(actions, ends[1], 1);
+        return ends[1];
+    }
     case stdout_target::hung_up_terminal: {
         // Without one, standard output stays closed rather than the capture.
         int const terminal = hung_up_terminal();
@@ -136,8 +148,17 @@ result run_process(const launcher &through, const invocation &call) {
     result got;
     pid_t pid = 0;
     std::vector<char *> environment = tool_environment();
+    // A driver started with SIGPIPE ignored would hand that on.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t default_signals;
+    sigemptyset(&default_signals);
+    sigaddset(&default_signals, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &default_signals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     int const spawned =
-        posix_spawnp(&pid, file.c_str(), &actions, nullptr, argv.data(), environment.data());
+        posix_spawnp(&pid, file.c_str(), &actions, &attributes, argv.data(), environment.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (extra_fd >= 0) {
         close(extra_fd);
@@ -145,10 +166,14 @@ result run_process(const launcher &through, const invocation &call) {
     int wait_status = 0;
     if (spawned != 0) {
         ADD_FAILURE() << "cannot start " << file << ": " << std::strerror(spawned);
-    } else if (waitpid(pid, &wait_status, 0) != pid || !WIFEXITED(wait_status)) {
-        ADD_FAILURE() << file << " did not exit normally (wait status " << wait_status << ")";
-    } else {
+    } else if (waitpid(pid, &wait_status, 0) != pid) {
+        ADD_FAILURE() << "cannot wait for " << file << ": " << std::strerror(errno);
+    } else if (WIFEXITED(wait_status)) {
         got.status = WEXITSTATUS(wait_status);
+    } else if (WIFSIGNALED(wait_status) && call.out == stdout_target::closed_pipe) {
+        got.signal = WTERMSIG(wait_status);
+    } else {
+        ADD_FAILURE() << file << " did not exit normally (wait status " << wait_status << ")";
     }
     got.out = read_file(out_fd);
     got.err = read_file(err_fd);

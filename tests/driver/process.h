@@ -10,8 +10,16 @@
 
 // hung_up_terminal: a pseudo-terminal whose other end has closed, so that
 // every write fails but the stream is line-buffered, as on a terminal: an
-// error shows in the stream's error flag, not at the final flush.
-enum class stdout_target : std::uint8_t { capture, dev_null, dev_full, closed, hung_up_terminal };
+// error may show in the stream's error flag alone, not at the final flush.
+// closed_pipe: a pipe whose reader has gone before the program starts.
+enum class stdout_target : std::uint8_t {
+    capture,
+    dev_null,
+    dev_full,
+    closed,
+    hung_up_terminal,
+    closed_pipe
+};
 
 // The prefix a program starts through (Wine, or qemu-user with its
 // arguments), and the prefix's option that sets argv[0] (qemu's -0).
@@ -33,14 +41,17 @@ struct invocation {
 struct result {
     std::string out;
     std::string err;
-    int status = -1;
+    int status = -1; // -1: it did not exit
+    int signal = 0;  // the signal that ended it, if one did
 };
 
 // False when the launcher has no way to set argv[0]: it decides it.
 bool sets_argv0(const launcher &through);
 
-// The program gets the driver's environment without LD_PRELOAD. A failure
-// to start or a run that does not exit is a test failure, and leaves the
+// The program gets the driver's environment without LD_PRELOAD, and
+// SIGPIPE's default action, as a shell starts it. A failure to start is a
+// test failure, and so is a run that does not exit, but for one that
+// writes to a closed pipe, which a signal may end; either leaves the
 // status at -1.
 result run_process(const launcher &through, const invocation &call);
 

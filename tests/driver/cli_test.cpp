@@ -6,7 +6,8 @@
 //                    [--launcher=ARG]... [--argv0-option=OPTION]
 //
 // The two -fails programs are the tool's own run flow over a socket layer
-// double that fails where the real library cannot; the double reports each
+// double that fails where the real library cannot (without them, the
+// tables that need only the tool run); the double reports each
 // layer call on standard error as "layer: ...", and writes nothing else
 // there. --libc names the C library whose conversions the tool shows
 // (glibc, musl, wine), where the tables say they differ; --big-endian
@@ -369,7 +370,13 @@ struct layer_case {
     std::vector<std::string> calls;
 };
 
+// The rows need the build's layer doubles: without them (the installed
+// tool alone) the driver has this table with no rows, and runs every
+// other one.
 std::vector<layer_case> layer_cases() {
+    if (options().startup_fails.empty()) {
+        return {};
+    }
     std::string const ntoa_failure = "inet_ntoa() failed with error code 10022\n";
     reading const usage = failed(usage_text("@"));
     return {
@@ -409,7 +416,6 @@ TEST_P(failing_layer, prints_exact_lines_and_calls) {
     layer_case const &c = GetParam();
     std::string const &program =
         c.program == double_kind::startup_fails ? options().startup_fails : options().ntoa_fails;
-    ASSERT_FALSE(program.empty()) << "these rows need --startup-fails and --ntoa-fails";
     // A fixed argv[0] keeps the usage rows exact, where the launcher lets us.
     result const got = run(program, c.args, stdout_target::capture, "@");
     if (c.args.size() != 1 && options().windows) {
@@ -425,6 +431,7 @@ TEST_P(failing_layer, prints_exact_lines_and_calls) {
 
 INSTANTIATE_TEST_SUITE_P(socket_layer_double, failing_layer, testing::ValuesIn(layer_cases()),
                          label<layer_case>);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(failing_layer);
 
 // Output that cannot be written is a failure, whatever was converted, and
 // the one time the tool writes to standard error.
@@ -504,6 +511,10 @@ std::optional<driver_options> parse_options(int argc, char **argv) {
         }
     }
     if (parsed.tool.empty() || parsed.libc.empty()) {
+        return std::nullopt;
+    }
+    if (parsed.startup_fails.empty() != parsed.ntoa_fails.empty()) {
+        std::fprintf(stderr, "--startup-fails and --ntoa-fails come together\n");
         return std::nullopt;
     }
     return parsed;

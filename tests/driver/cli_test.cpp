@@ -370,11 +370,12 @@ struct layer_case {
     std::vector<std::string> calls;
 };
 
-// The rows need the build's layer doubles: without them (the installed
-// tool alone) the driver has this table with no rows, and runs every
-// other one.
+// The rows need the build's layer doubles: given the tool without them
+// (the installed tool alone), the driver has this table with no rows, and
+// runs every other one. A listing without options, which is how the build
+// finds the cases, has them all.
 std::vector<layer_case> layer_cases() {
-    if (options().startup_fails.empty()) {
+    if (!options().tool.empty() && options().startup_fails.empty()) {
         return {};
     }
     std::string const ntoa_failure = "inet_ntoa() failed with error code 10022\n";

@@ -61,6 +61,11 @@ if(NOT CMAKE_CROSSCOMPILING)
     endif()
 endif()
 
+# The release's scripts run on the build machine.
+if(NOT CMAKE_CROSSCOMPILING)
+    include(cmake/ScriptTests.cmake)
+endif()
+
 if(DOTQUAD_PACKAGES)
     include(cmake/PackageTests.cmake)
 elseif(DOTQUAD_REQUIRE_ALL_CHECKS AND NOT CMAKE_CROSSCOMPILING)

@@ -14,9 +14,10 @@
 #                            option last
 #   package.deb_ARCH         each .deb's name, files, fields, times and tool
 #   package.hardening_ARCH   hardening-check on the packaged tool
-#   package.cli_ARCH         the packaged tool against the command-line tables,
-#                            on its own architecture (natively or under
-#                            qemu-user; s390x with a big-endian's numbers)
+#   package.cli_ARCH         the packaged tool against every command-line
+#                            table that needs only the tool, on its own
+#                            architecture (natively or under qemu-user;
+#                            s390x with a big-endian's numbers)
 #   package.zip              the Windows zip and the exe in it
 set(changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
 # The architectures the release is built for: every check of them is
@@ -44,10 +45,10 @@ if(XZ)
                   -DCHANGELOG=${changelog} -DXZ=${XZ} -DTAR=${TAR} -DOUT=${unpacked}/upstream)
 endif()
 
-# The tables that need only the tool: the layer doubles are built here for
-# this machine only. A foreign tool runs under qemu-user with the cross C
-# library's folder as its root.
-set(tables --gtest_filter=real_library/*:argument_count/*:standard_output/* --libc=glibc)
+# The tables that need only the tool, which the driver runs when it is not
+# given the layer doubles (those are built here for this machine only);
+# tests/driver/run-tables fails when one of them runs no case. A foreign
+# tool runs under qemu-user with the cross C library's folder as its root.
 set(emulator_arm64 qemu-aarch64 /usr/aarch64-linux-gnu)
 set(emulator_armhf qemu-arm /usr/arm-linux-gnueabihf)
 set(emulator_s390x qemu-s390x /usr/s390x-linux-gnu)
@@ -112,9 +113,10 @@ foreach(arch IN LISTS arches)
                      --argv0-option=-0)
     endif()
     add_test(NAME package.cli_${arch}
-             COMMAND dotquad_cli_test --tool=${tool} ${tables} ${launcher} ${big_endian_${arch}})
+             COMMAND sh ${PROJECT_SOURCE_DIR}/tests/driver/run-tables $<TARGET_FILE:dotquad_cli_test>
+                     --tool=${tool} --libc=glibc ${launcher} ${big_endian_${arch}})
     set_tests_properties(package.cli_${arch} PROPERTIES FIXTURES_REQUIRED deb_${arch}
-                         FAIL_REGULAR_EXPRESSION "\\[==========\\] 0 tests" LABELS package)
+                         LABELS package)
 endforeach()
 
 dotquad_find_tool(MINGW_OBJDUMP i686-w64-mingw32-objdump package.zip)

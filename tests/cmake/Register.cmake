@@ -1,5 +1,5 @@
 # How tests are registered. Each test's label is the first word of its
-# name (unit, cli, binary, manual, docs, package, wine), so that
+# name (unit, cli, binary, manual, release, docs, scripts, package, wine), so that
 # `ctest -L package` runs one group.
 
 function(dotquad_label)

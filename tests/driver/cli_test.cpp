@@ -6,7 +6,8 @@
 //                    [--launcher=ARG]... [--argv0-option=OPTION]
 //
 // The two -fails programs are the tool's own run flow over a socket layer
-// double that fails where the real library cannot; the double reports each
+// double that fails where the real library cannot (without them, the
+// tables that need only the tool run); the double reports each
 // layer call on standard error as "layer: ...", and writes nothing else
 // there. --strerror is a program built as the tool is that prints its C
 // library's text for each errno name it is given (without it, the driver's
@@ -376,7 +377,14 @@ struct layer_case {
     std::vector<std::string> calls;
 };
 
+// The rows need the build's layer doubles: given the tool without them
+// (the installed tool alone), the driver has this table with no rows, and
+// runs every other one. A listing without options, which is how the build
+// finds the cases, has them all.
 std::vector<layer_case> layer_cases() {
+    if (!options().tool.empty() && options().startup_fails.empty()) {
+        return {};
+    }
     std::string const ntoa_failure = "inet_ntoa() failed with error code 10022\n";
     reading const usage = failed(usage_text("@"));
     return {
@@ -416,7 +424,6 @@ TEST_P(failing_layer, prints_exact_lines_and_calls) {
     layer_case const &c = GetParam();
     std::string const &program =
         c.program == double_kind::startup_fails ? options().startup_fails : options().ntoa_fails;
-    ASSERT_FALSE(program.empty()) << "these rows need --startup-fails and --ntoa-fails";
     // A fixed argv[0] keeps the usage rows exact, where the launcher lets us.
     result const got = run(program, c.args, stdout_target::capture, "@");
     if (c.args.size() != 1 && options().windows) {
@@ -432,6 +439,7 @@ TEST_P(failing_layer, prints_exact_lines_and_calls) {
 
 INSTANTIATE_TEST_SUITE_P(socket_layer_double, failing_layer, testing::ValuesIn(layer_cases()),
                          label<layer_case>);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(failing_layer);
 
 // Output that cannot be written is a failure, whatever was converted, and
 // the one time the tool writes to standard error: the line ends with the C
@@ -611,6 +619,10 @@ std::optional<driver_options> parse_options(int argc, char **argv) {
         }
     }
     if (parsed.tool.empty() || parsed.libc.empty()) {
+        return std::nullopt;
+    }
+    if (parsed.startup_fails.empty() != parsed.ntoa_fails.empty()) {
+        std::fprintf(stderr, "--startup-fails and --ntoa-fails come together\n");
         return std::nullopt;
     }
     return parsed;

@@ -1,0 +1,24 @@
+# Checks of the release's scripts and the package checks' wrappers, each on
+# a small fixture of its own, with stand-ins for the tools that would build
+# or install: fast, and needing no root. A row whose fixture this machine
+# cannot give is skipped with its reason (status 77).
+#   scripts.release_refuses_unreleased  build-release refuses an UNRELEASED
+#                                       entry as dch writes one, before
+#                                       building anything
+#   scripts.checks_take_the_suites_root run-autopkgtest, run-piuparts and
+#                                       run-sbuild, without --chroot, start
+#                                       from the root of the suite asked for
+dotquad_find_tool(GIT git scripts.release_refuses_unreleased)
+dotquad_find_tool(DCH dch scripts.release_refuses_unreleased)
+if(GIT AND DCH)
+    add_test(NAME scripts.release_refuses_unreleased
+             COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/release-refuses-unreleased
+                     ${PROJECT_SOURCE_DIR})
+    set_tests_properties(scripts.release_refuses_unreleased PROPERTIES SKIP_RETURN_CODE 77)
+    dotquad_label(scripts.release_refuses_unreleased)
+endif()
+add_test(NAME scripts.checks_take_the_suites_root
+         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/checks-take-the-suites-root
+                 ${PROJECT_SOURCE_DIR})
+set_tests_properties(scripts.checks_take_the_suites_root PROPERTIES SKIP_RETURN_CODE 77)
+dotquad_label(scripts.checks_take_the_suites_root)

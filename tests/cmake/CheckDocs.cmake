@@ -23,11 +23,34 @@ function(require_row file start end what)
     message(SEND_ERROR "${file}: no row '${start}...${end}' for ${what}")
 endfunction()
 
+# The rows of the table whose header line starts with HEADER, up to the
+# first line that is not a row: another table's rows are not counted.
+function(table_rows file header out)
+    file(STRINGS ${file} lines ENCODING UTF-8)
+    set(rows "")
+    set(in_table OFF)
+    foreach(line IN LISTS lines)
+        string(FIND "${line}" "${header}" at)
+        if(NOT in_table AND at EQUAL 0)
+            set(in_table ON)
+        elseif(in_table AND line MATCHES "^\\|")
+            if(NOT line MATCHES "^\\|[-|]+$")
+                list(APPEND rows "${line}")
+            endif()
+        elseif(in_table)
+            break()
+        endif()
+    endforeach()
+    if(NOT in_table)
+        message(SEND_ERROR "${file}: no table headed '${header}'")
+    endif()
+    set(${out} "${rows}" PARENT_SCOPE)
+endfunction()
+
 execute_process(COMMAND bash ${SETUP} --list OUTPUT_VARIABLE groups COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX MATCHALL "[^\n]+" groups "${groups}")
-# One row for each group, and no row for a group the script does not have:
-# the table's rows are those whose second column is a list of packages.
-file(STRINGS ${HACKING} group_rows REGEX "^\\| `[^`]+` \\| `")
+# One row for each group, and no row for a group the script does not have.
+table_rows(${HACKING} "| Group | Packages |" group_rows)
 list(LENGTH groups group_count)
 list(LENGTH group_rows row_count)
 if(group_count EQUAL 0 OR NOT row_count EQUAL group_count)
@@ -44,9 +67,8 @@ endforeach()
 
 execute_process(COMMAND ${DRIVER} --library-table OUTPUT_VARIABLE rows COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX MATCHALL "[^\n]+" rows "${rows}")
-# And no row in README.md for a text on which the libraries agree: the
-# table's rows are those whose first column is a text in backquotes.
-file(STRINGS ${README} text_rows REGEX "^\\| `" ENCODING UTF-8)
+# And no row in README.md for a text on which the libraries agree.
+table_rows(${README} "| Text |" text_rows)
 list(LENGTH rows difference_count)
 list(LENGTH text_rows row_count)
 if(difference_count EQUAL 0)

@@ -39,7 +39,8 @@ struct result {
 // False when the launcher has no way to set argv[0]: it decides it.
 bool sets_argv0(const launcher &through);
 
-// The program gets the driver's environment without LD_PRELOAD. A failure
+// The program gets the driver's environment without LD_PRELOAD, without
+// the terminal's variables and with TERM=dumb and LC_ALL=C.UTF-8. A failure
 // to start or a run that does not exit is a test failure, and leaves the
 // status at -1.
 result run_process(const launcher &through, const invocation &call);

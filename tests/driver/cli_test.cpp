@@ -29,7 +29,9 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -311,6 +313,9 @@ struct usage_case {
     std::optional<std::string> argv0; // none: the path the tool is started by
     std::vector<std::string> args;
     std::string shown_name; // empty: the path the tool was started by
+    // Inserted before the tool's file name's extension, if any: the tool
+    // starts by a link of that name, in a folder of its own.
+    const char *name_infix = nullptr;
 };
 
 std::vector<usage_case> usage_cases() {
@@ -320,6 +325,9 @@ std::vector<usage_case> usage_cases() {
         {"three_arguments", std::nullopt, {"%s%n", "", "1.2.3.4"}, ""},
         {"argv0_exactly_as_given", "my tool %s%n", {}, "my tool %s%n"},
         {"argv0_empty", "", {}, "dotquad"},
+        // A look-alike digit, in UTF-8, reaches the tool as typed: Wine
+        // reads the command line in the locale's character set.
+        {"started_by_a_utf8_name", std::nullopt, {}, "", "\xEF\xBC\x91"},
     };
 }
 
@@ -350,13 +358,32 @@ TEST_P(usage, prints_usage_and_fails) {
     if (c.argv0 && !sets_argv0(options().through)) {
         GTEST_SKIP() << "the launcher decides argv[0]";
     }
-    result const got = run(options().tool, c.args, stdout_target::capture, c.argv0);
+    std::string program = options().tool;
+    std::string folder;
+    if (c.name_infix != nullptr) {
+        char name[] = "/tmp/dotquad-test-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr) << "cannot make a folder: " << std::strerror(errno);
+        folder = name;
+        std::string file = program.substr(program.find_last_of('/') + 1);
+        std::size_t const dot = file.rfind('.');
+        file.insert(dot == std::string::npos || dot == 0 ? file.size() : dot, c.name_infix);
+        std::error_code error;
+        std::filesystem::create_symlink(std::filesystem::absolute(program), folder + "/" + file,
+                                        error);
+        program = folder + "/" + file;
+        EXPECT_FALSE(error) << "cannot link " << program << ": " << error.message();
+    }
+    result const got = run(program, c.args, stdout_target::capture, c.argv0);
+    if (!folder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
     EXPECT_EQ(got.status, 1);
     EXPECT_EQ(got.err, "");
     if (options().windows) {
-        expect_windows_usage(got.out, options().tool);
+        expect_windows_usage(got.out, program);
     } else {
-        std::string const name = c.shown_name.empty() ? options().tool : c.shown_name;
+        std::string const name = c.shown_name.empty() ? program : c.shown_name;
         EXPECT_EQ(got.out, usage_text(name));
     }
 }

@@ -105,18 +105,38 @@ std::vector<std::string> command_line(const launcher &through, const invocation 
     return words;
 }
 
-// The driver's environment less LD_PRELOAD. A builder may preload a
-// library into every process (reprotest's time variation preloads
-// libfaketime), and in the tool that library opens files, which take the
-// lowest free descriptor (a closed standard output), and prints warnings
-// on standard error: the very things the tables check.
-std::vector<char *> tool_environment() {
+// Whether the tool's environment leaves VARIABLE out. A builder may
+// preload a library into every process (reprotest's time variation
+// preloads libfaketime), and in the tool that library opens files, which
+// take the lowest free descriptor (a closed standard output), and prints
+// warnings on standard error: the very things the tables check. What a
+// terminal session sets (its type, width and colour wishes, make's
+// MAKE_TERMOUT) and the user's locale are the user's, not the test's.
+bool left_out(const char *variable) {
+    static constexpr const char *names[] = {
+        "LD_PRELOAD", "TERM",           "COLUMNS",  "LINES", "MAKE_TERMOUT", "MAKE_TERMERR",
+        "CLICOLOR",   "CLICOLOR_FORCE", "NO_COLOR", "LANG",  "LANGUAGE"};
+    for (const char *name : names) {
+        std::size_t const length = std::strlen(name);
+        if (std::strncmp(variable, name, length) == 0 && variable[length] == '=') {
+            return true;
+        }
+    }
+    return std::strncmp(variable, "LC_", 3) == 0;
+}
+
+// The driver's environment less what left_out names, plus FIXED. The
+// tables' arguments are UTF-8, and Wine reads the command line in the
+// locale's character set: the C locale's is ASCII, in which Wine cannot
+// hand on a look-alike digit at all, so the tool gets C.UTF-8.
+std::vector<char *> tool_environment(std::vector<char *> fixed) {
     std::vector<char *> variables;
     for (char **variable = environ; *variable != nullptr; ++variable) {
-        if (std::strncmp(*variable, "LD_PRELOAD=", 11) != 0) {
+        if (!left_out(*variable)) {
             variables.push_back(*variable);
         }
     }
+    variables.insert(variables.end(), fixed.begin(), fixed.end());
     variables.push_back(nullptr);
     return variables;
 }
@@ -147,7 +167,9 @@ result run_process(const launcher &through, const invocation &call) {
 
     result got;
     pid_t pid = 0;
-    std::vector<char *> environment = tool_environment();
+    std::string terminal = "TERM=dumb";
+    std::string locale = "LC_ALL=C.UTF-8";
+    std::vector<char *> environment = tool_environment({terminal.data(), locale.data()});
     // A driver started with SIGPIPE ignored would hand that on.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);

@@ -48,7 +48,8 @@ struct result {
 // False when the launcher has no way to set argv[0]: it decides it.
 bool sets_argv0(const launcher &through);
 
-// The program gets the driver's environment without LD_PRELOAD, and
+// The program gets the driver's environment without LD_PRELOAD, without
+// the terminal's variables and with TERM=dumb and LC_ALL=C.UTF-8, and
 // SIGPIPE's default action, as a shell starts it. A failure to start is a
 // test failure, and so is a run that does not exit, but for one that
 // writes to a closed pipe, which a signal may end; either leaves the

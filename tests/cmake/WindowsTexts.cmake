@@ -53,7 +53,7 @@ function(dotquad_check_windows_files dir)
     # for a file without an extension, must be in the zip. The DLLs it may
     # name are Windows' own.
     file(READ ${dir}/README.txt readme)
-    string(REGEX MATCHALL "[A-Za-z0-9_.-]+|LICENSE|COPYING|README|NEWS|AUTHORS" words "${readme}")
+    string(REGEX MATCHALL "[A-Za-z0-9_.-]+" words "${readme}")
     set(named "")
     foreach(word IN LISTS words)
         string(REGEX REPLACE "^[.-]+|[.]+$" "" word "${word}")

@@ -1,9 +1,10 @@
 # What `cmake --install` puts where:
 #   Linux: bin/dotquad and its manual page. Debian's tools make the
 #       package from this (debian/).
-#   Windows: dotquad.exe, LICENSE, README.txt and the manual page as text
-#       (dotquad.txt), all three with CR LF, which cpack makes into the
-#       release zip.
+#   Windows: dotquad.exe, LICENSE and README.txt, both texts with CR LF,
+#       which cpack makes into the release zip. README.txt is the text for
+#       Windows users, in place of the manual page, whose shell, devices,
+#       signals and C library are Linux's.
 
 configure_file(${PROJECT_SOURCE_DIR}/doc/dotquad.1.in dotquad.1 @ONLY)
 if(NOT WIN32)
@@ -14,15 +15,15 @@ endif()
 
 install(TARGETS dotquad RUNTIME DESTINATION .)
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE LICENSE NEWLINE_STYLE CRLF)
-configure_file(${PROJECT_SOURCE_DIR}/doc/README-windows.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
-find_program(DOTQUAD_GROFF groff REQUIRED)
-add_custom_command(OUTPUT dotquad.txt
-                   COMMAND ${CMAKE_COMMAND} -DGROFF=${DOTQUAD_GROFF} -DPAGE=dotquad.1
-                           -DOUT=dotquad.txt -P ${PROJECT_SOURCE_DIR}/cmake/RenderManual.cmake
-                   DEPENDS ${PROJECT_BINARY_DIR}/dotquad.1 ${PROJECT_SOURCE_DIR}/cmake/RenderManual.cmake)
-add_custom_target(manual_text ALL DEPENDS dotquad.txt)
-install(FILES ${PROJECT_BINARY_DIR}/LICENSE ${PROJECT_BINARY_DIR}/README.txt
-              ${PROJECT_BINARY_DIR}/dotquad.txt DESTINATION .)
+# The source's lines that begin with "#" are for its checks (tests/docs),
+# not for the reader.
+set(readme_source ${PROJECT_SOURCE_DIR}/doc/README-windows.txt.in)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${readme_source})
+file(READ ${readme_source} readme)
+string(REGEX REPLACE "(^|\n)#[^\n]*" "" readme "${readme}")
+string(REGEX REPLACE "^\n" "" readme "${readme}")
+file(CONFIGURE OUTPUT README.txt CONTENT "${readme}" @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${PROJECT_BINARY_DIR}/LICENSE ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)
 
 # The zip. Its bytes would follow the builder's time zone (DOS times are
 # local), user (the Unix extra field's uid and gid) and file system (entry

@@ -51,8 +51,7 @@ if(NOT CMAKE_CROSSCOMPILING)
         add_test(NAME docs.examples_match_the_tool
                  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/docs/examples-match-the-tool
                          $<TARGET_FILE:dotquad> ${PROJECT_SOURCE_DIR}/README.md
-                         ${PROJECT_SOURCE_DIR}/doc/dotquad.1.in
-                         ${PROJECT_SOURCE_DIR}/doc/README-windows.txt.in)
+                         ${PROJECT_SOURCE_DIR}/doc/dotquad.1.in)
         add_test(NAME docs.manual_prose_matches_the_tool
                  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/docs/prose-matches-the-tool
                          $<TARGET_FILE:dotquad> ${PROJECT_SOURCE_DIR}/doc/dotquad.1.in

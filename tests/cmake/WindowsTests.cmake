@@ -38,3 +38,29 @@ dotquad_check(binary.pe32_console_manifest CheckWindowsBinary.cmake -DEXE=$<TARG
               -DCHANGELOG=${PROJECT_SOURCE_DIR}/debian/changelog
               -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
               -DDEBUG_INFO=$<IF:$<CONFIG:Release,MinSizeRel>,OFF,ON>)
+
+# The zip's files as this build installs them, and its README.txt's
+# examples and facts against the exe: the examples in Wine's cmd, the
+# facts' commands by sh with the exe under Wine. Each platform number it
+# names stands in the manual too, as the manual's stand in README.txt.
+dotquad_check(docs.windows_zip_texts CheckWindowsInstall.cmake -DBUILD=${PROJECT_BINARY_DIR}
+              -DOUT=${CMAKE_CURRENT_BINARY_DIR}/zip-texts
+              -DCHANGELOG=${PROJECT_SOURCE_DIR}/debian/changelog
+              -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE)
+set(launcher "")
+foreach(word IN LISTS CMAKE_CROSSCOMPILING_EMULATOR)
+    list(APPEND launcher --launcher=${word})
+endforeach()
+add_test(NAME docs.windows_examples_match_the_tool
+         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/docs/examples-match-the-tool ${launcher}
+                 $<TARGET_FILE:dotquad> ${PROJECT_SOURCE_DIR}/doc/README-windows.txt.in)
+add_test(NAME docs.windows_prose_matches_the_tool
+         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/docs/prose-matches-the-tool ${launcher}
+                 $<TARGET_FILE:dotquad> ${PROJECT_SOURCE_DIR}/doc/README-windows.txt.in
+                 ${PROJECT_SOURCE_DIR}/doc/dotquad.1.in)
+foreach(test docs.windows_examples_match_the_tool docs.windows_prose_matches_the_tool)
+    set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED wine
+                                            ENVIRONMENT "${wine_environment}"
+                                            ENVIRONMENT_MODIFICATION "${wine_no_display}")
+    dotquad_label(${test})
+endforeach()

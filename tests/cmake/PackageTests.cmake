@@ -12,6 +12,8 @@
 #                            on its own architecture (natively or under
 #                            qemu-user; s390x with a big-endian's numbers)
 #   package.zip              the Windows zip and the exe in it
+#   package.sums             SHA256SUMS: every file of the folder, each
+#                            sum right
 set(changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
 set(arches amd64 arm64 armhf i386 s390x)
 set(unpacked ${CMAKE_CURRENT_BINARY_DIR}/packages)
@@ -100,3 +102,5 @@ if(MINGW_OBJDUMP AND MINGW_WINDRES)
                   -DCHANGELOG=${changelog} -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
                   -DOBJDUMP=${MINGW_OBJDUMP} -DWINDRES=${MINGW_WINDRES})
 endif()
+
+dotquad_check(package.sums CheckSums.cmake -DDIR=${DOTQUAD_PACKAGES})

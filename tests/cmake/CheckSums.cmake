@@ -3,6 +3,7 @@
 # and every sum in it is the file's. A folder in the release has no sum,
 # so it fails too.
 #   -DDIR=the release folder
+cmake_minimum_required(VERSION 3.25)
 
 set(sums_file ${DIR}/SHA256SUMS)
 if(NOT EXISTS ${sums_file})
@@ -58,4 +59,4 @@ foreach(entry IN LISTS expected)
     endif()
 endforeach()
 list(LENGTH named count)
-message(STATUS "SHA256SUMS: ${count} files, every one of ${DIR} but SHA256SUMS and its signature")
+message(STATUS "SHA256SUMS names ${count} files")

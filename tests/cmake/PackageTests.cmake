@@ -19,6 +19,8 @@
 #                            architecture (natively or under qemu-user;
 #                            s390x with a big-endian's numbers)
 #   package.zip              the Windows zip and the exe in it
+#   package.sums             SHA256SUMS: every file of the folder, each
+#                            sum right
 set(changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
 # The architectures the release is built for: every check of them is
 # registered from this list, and package.lintian counts the release's
@@ -126,3 +128,5 @@ if(MINGW_OBJDUMP AND MINGW_WINDRES)
                   -DCHANGELOG=${changelog} -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
                   -DOBJDUMP=${MINGW_OBJDUMP} -DWINDRES=${MINGW_WINDRES})
 endif()
+
+dotquad_check(package.sums CheckSums.cmake -DDIR=${DOTQUAD_PACKAGES})

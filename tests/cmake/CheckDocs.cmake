@@ -35,6 +35,8 @@ function(table_rows file header out)
             set(in_table ON)
         elseif(in_table AND line MATCHES "^\\|")
             if(NOT line MATCHES "^\\|[-|]+$")
+                # A row's ";" is text, not a break between two rows.
+                string(REPLACE ";" "\\;" line "${line}")
                 list(APPEND rows "${line}")
             endif()
         elseif(in_table)

@@ -58,7 +58,9 @@ if(NOT CMAKE_CROSSCOMPILING)
                          ${PROJECT_SOURCE_DIR}/doc/README-windows.txt.in)
         add_test(NAME docs.readme_prose_matches_the_tool
                  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/docs/prose-matches-the-tool
-                         $<TARGET_FILE:dotquad> ${PROJECT_SOURCE_DIR}/README.md)
+                         $<TARGET_FILE:dotquad> ${PROJECT_SOURCE_DIR}/README.md
+                         ${PROJECT_SOURCE_DIR}/doc/dotquad.1.in
+                         ${PROJECT_SOURCE_DIR}/doc/README-windows.txt.in)
         dotquad_label(docs.examples_match_the_tool docs.manual_prose_matches_the_tool
                       docs.readme_prose_matches_the_tool)
     endif()

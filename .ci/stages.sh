@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by .ci/run: CI's work as named stages, timed, in lanes that run
 # side by side.
 #

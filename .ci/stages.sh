@@ -92,7 +92,7 @@ lane() {
     lanes+=("$!:$name")
 }
 
-stop_lanes() {
+stop_lanes() { # only lanes not yet reaped, whose ids are still theirs
     local entry
     for entry in "${lanes[@]}"; do
         kill -TERM "${entry%%:*}" 2>/dev/null || true
@@ -104,6 +104,8 @@ wait_lanes() {
     for entry in "${lanes[@]}"; do
         wait "${entry%%:*}" || failed+=("${entry#*:}")
     done
+    # Reaped, so their ids may be another's now: stop_lanes must not use them.
+    lanes=()
     local total=$(($(date +%s) - STAGES_START))
     echo
     echo "Stages (wall time; lanes run side by side, on $(nproc) CPUs):"

@@ -109,7 +109,7 @@ wait_lanes() {
     local total=$(($(date +%s) - STAGES_START))
     echo
     echo "Stages (wall time; lanes run side by side, on $(nproc) CPUs):"
-    local row='  %-22s %-12s %6s %6s %6s  %s\n'
+    local row='  %-22s %-15s %6s %6s %6s  %s\n'
     # shellcheck disable=SC2059
     printf "$row" stage lane start wall cpu result
     local name lane_ start seconds cpu status cpus=0

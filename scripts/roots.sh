@@ -11,13 +11,14 @@ apt_source_uri() {
 
 debian_mirror() { apt_source_uri debian; }
 
-# make_root_tarball SUITE FILE: SUITE's buildd root from the mirror, as a
-# tarball; FILE appears only once it is whole.
+# make_root_tarball SUITE FILE [VARIANT]: SUITE's buildd root (or
+# mmdebstrap's VARIANT) from the mirror, as a tarball; FILE appears only
+# once it is whole.
 make_root_tarball() {
     local mirror
     mirror=$(debian_mirror)
     [ -n "$mirror" ] || { echo "no Debian mirror in the apt sources" >&2; return 1; }
-    mmdebstrap --quiet --variant=buildd --format=tar "$1" "$2.tmp" "$mirror" && mv "$2.tmp" "$2"
+    mmdebstrap --quiet --variant="${3:-buildd}" --format=tar "$1" "$2.tmp" "$mirror" && mv "$2.tmp" "$2"
 }
 
 # root_tarball SUITE: prints ~/.cache/sbuild/SUITE-amd64.tar, after making

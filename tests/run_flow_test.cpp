@@ -12,9 +12,6 @@
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
-#ifndef _WIN32
-#include <sys/wait.h>
-#endif
 
 namespace {
 
@@ -73,47 +70,22 @@ TEST(run_flow, no_argument_vector_names_the_tool) {
 
 // Where the final flush fails, the write error's line ends with the C
 // library's text for its errno. A stream that writes each line as it is
-// printed meets a failing write there, and where the library then drops
-// what it could not write, the final flush has nothing left: only the
-// stream's error flag tells, and the line is plain. Which of the two a
-// buffering gives is the library's own (glibc 2.36 drops a line-buffered
-// stream's failed line, 2.41 keeps it for the flush), so a child process
-// asks it first. Standard output here is the null device opened for
-// reading, so that every write fails. With standard error unwritable too,
-// only the status is left to tell.
+// printed meets a failing write there, not at the final flush, which then
+// has nothing left to write: only the stream's error flag tells, and the
+// line is plain. A line-buffered stream may do either: glibc 2.36 drops
+// the line it could not write, 2.41 keeps it for the next write (after
+// printf and puts, not after fputs) and so for the final flush, which
+// fails again; that row takes either line, and the fully buffered and
+// unbuffered rows hold each branch. Standard output here is the null
+// device opened for reading, so that every write fails. With standard
+// error unwritable too, only the status is left to tell.
+constexpr int either = -1;
 struct buffering_case {
     const char *label;
     int mode;
     bool errors_too;
+    int why; // the errno whose text ends the line; 0: the plain line; or either
 };
-
-// The errno of the final flush after one line printed to a stream of
-// MODE on UNWRITABLE, or 0 where that flush succeeds.
-int final_flush_errno(int mode, int unwritable) {
-#ifdef _WIN32
-    // The printf of mingw-w64, which the Windows build's C++ gets, writes
-    // out each call at once, whatever the stream's buffering: its flush
-    // never has anything left.
-    (void)mode;
-    (void)unwritable;
-    return 0;
-#else
-    pid_t const child = fork();
-    if (child == 0) {
-        dup2(unwritable, STDOUT_FILENO);
-        std::setvbuf(stdout, nullptr, mode, BUFSIZ);
-        std::fputs("127.0.0.1\n", stdout);
-        errno = 0;
-        _exit(std::fflush(stdout) == 0 ? 0 : errno);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
-        ADD_FAILURE() << "cannot ask the C library in a child process";
-        return -1;
-    }
-    return WEXITSTATUS(status);
-#endif
-}
 
 std::string buffering_label(const testing::TestParamInfo<buffering_case> &each) {
     return each.param.label;
@@ -128,7 +100,6 @@ TEST_P(failing_output, fails_and_says_so) {
     int const unwritable = open(null_device, O_RDONLY);
     ASSERT_NE(errors, nullptr) << "cannot make a temporary file";
     ASSERT_GE(unwritable, 0) << "cannot open " << null_device;
-    int const why = final_flush_errno(GetParam().mode, unwritable);
     int const saved_out = dup(fileno(stdout));
     int const saved_err = dup(fileno(stderr));
     dup2(unwritable, fileno(stdout));
@@ -149,20 +120,37 @@ TEST_P(failing_output, fails_and_says_so) {
     std::clearerr(stdout);
     std::clearerr(stderr);
     std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
-    std::string said = "dotquad: write error";
-    if (why != 0) {
-        said += std::string(": ") + std::strerror(why);
-    }
+    std::string const plain = "dotquad: write error\n";
+    // The line that ends with errno's text; a failing flush here meets
+    // the read-only descriptor.
+    int const why = GetParam().why == either ? EBADF : GetParam().why;
+    std::string const with_why = "dotquad: write error: " + std::string(std::strerror(why)) + "\n";
+    std::string const said = read_all(errors);
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(read_all(errors), GetParam().errors_too ? "" : said + "\n");
+    if (GetParam().errors_too) {
+        EXPECT_EQ(said, "");
+    } else if (GetParam().why == either) {
+        EXPECT_TRUE(said == plain || said == with_why) << said;
+    } else {
+        EXPECT_EQ(said, GetParam().why == 0 ? plain : with_why);
+    }
     std::fclose(errors);
 }
 
+// The printf of mingw-w64, which the Windows build's C++ gets, writes out
+// each call at once, whatever the stream's buffering: its flush never has
+// anything left.
+#ifdef _WIN32
+constexpr int fully_buffered_why = 0;
+#else
+constexpr int fully_buffered_why = EBADF;
+#endif
 INSTANTIATE_TEST_SUITE_P(each_write_at_once, failing_output,
-                         testing::Values(buffering_case{"fully_buffered", _IOFBF, false},
-                                         buffering_case{"line_buffered", _IOLBF, false},
-                                         buffering_case{"unbuffered", _IONBF, false},
-                                         buffering_case{"standard_error_too", _IOLBF, true}),
+                         testing::Values(buffering_case{"fully_buffered", _IOFBF, false,
+                                                        fully_buffered_why},
+                                         buffering_case{"line_buffered", _IOLBF, false, either},
+                                         buffering_case{"unbuffered", _IONBF, false, 0},
+                                         buffering_case{"standard_error_too", _IOLBF, true, 0}),
                          buffering_label);
 
 } // namespace

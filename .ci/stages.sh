@@ -15,6 +15,8 @@
 #                                 stages, and fails if any lane failed
 #   stop_lanes                    ends the lanes still running (for an
 #                                 EXIT trap)
+#   why NAME TEXT                 what NAME's time goes to, and why it
+#                                 cannot shrink; printed under the table
 #
 # STAGES_DIR (made by the caller) holds the logs and each lane's status.
 # A stage's CPU time is its processes' own, reaped by it: a daemon it left
@@ -92,6 +94,10 @@ lane() {
     lanes+=("$!:$name")
 }
 
+why() {
+    echo "$1 $2" >>"$STAGES_DIR/why"
+}
+
 stop_lanes() { # only lanes not yet reaped, whose ids are still theirs
     local entry
     for entry in "${lanes[@]}"; do
@@ -127,5 +133,11 @@ wait_lanes() {
     # shellcheck disable=SC2059
     printf "$row" total "" "" "$total" "$cpus" \
         "$([ ${#failed[@]} -eq 0 ] && echo passed || echo "FAILED: lane ${failed[*]}")"
+    if [ -s "$STAGES_DIR/why" ]; then
+        echo "Where the time of these stages goes, and why it cannot shrink:"
+        while read -r name text; do
+            ! grep -q "^$name " "$STAGES_DIR/started" || echo "$name: $text" | fold -s -w 76 | sed 's/ *$//; 1s/^/  /; 1!s/^/      /'
+        done <"$STAGES_DIR/why"
+    fi
     [ ${#failed[@]} -eq 0 ]
 }

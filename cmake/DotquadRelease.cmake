@@ -15,11 +15,17 @@ cmake_path(NORMAL_PATH license_file)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${DOTQUAD_CHANGELOG}
                                                                 ${license_file})
 
+# One run of dpkg's parser for both fields (each run costs a Perl start):
+# its output is the newest entry's fields, one a line, and only the
+# Changes field goes on to lines that start with a space.
 find_program(DOTQUAD_PARSECHANGELOG dpkg-parsechangelog REQUIRED)
+execute_process(COMMAND ${DOTQUAD_PARSECHANGELOG} -l ${DOTQUAD_CHANGELOG}
+                OUTPUT_VARIABLE newest_entry COMMAND_ERROR_IS_FATAL ANY)
 foreach(field Version Timestamp)
-    execute_process(COMMAND ${DOTQUAD_PARSECHANGELOG} -l ${DOTQUAD_CHANGELOG} -S ${field}
-                    OUTPUT_VARIABLE debian_${field} OUTPUT_STRIP_TRAILING_WHITESPACE
-                    COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT "\n${newest_entry}" MATCHES "\n${field}: ([^\n]+)")
+        message(FATAL_ERROR "dpkg-parsechangelog gives no ${field} for ${DOTQUAD_CHANGELOG}")
+    endif()
+    set(debian_${field} "${CMAKE_MATCH_1}")
 endforeach()
 
 # The upstream version is what Debian's version forms add to: an epoch

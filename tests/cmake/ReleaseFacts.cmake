@@ -9,11 +9,18 @@
 #   -DCHANGELOG=.../debian/changelog
 #   [-DEPOCH=seconds] the time the artifacts carry when it is not the
 #                     release's: a build with SOURCE_DATE_EPOCH set
+# One run of the parser for every field: the newest entry's fields, one a
+# line (only Changes goes on to lines that start with a space).
 find_program(DPKG_PARSECHANGELOG dpkg-parsechangelog REQUIRED)
+execute_process(COMMAND ${DPKG_PARSECHANGELOG} -l ${CHANGELOG} OUTPUT_VARIABLE newest_entry
+                COMMAND_ERROR_IS_FATAL ANY)
 foreach(field Version Timestamp Binary-Only)
-    execute_process(COMMAND ${DPKG_PARSECHANGELOG} -l ${CHANGELOG} -S ${field}
-                    OUTPUT_VARIABLE ${field} OUTPUT_STRIP_TRAILING_WHITESPACE
-                    COMMAND_ERROR_IS_FATAL ANY)
+    set(${field} "")
+    if("\n${newest_entry}" MATCHES "\n${field}: ([^\n]+)")
+        set(${field} "${CMAKE_MATCH_1}")
+    elseif(NOT field STREQUAL "Binary-Only")
+        message(FATAL_ERROR "dpkg-parsechangelog gives no ${field} for ${CHANGELOG}")
+    endif()
 endforeach()
 set(EXPECTED_VERSION ${Version})
 set(EXPECTED_BINARY_ONLY "${Binary-Only}")

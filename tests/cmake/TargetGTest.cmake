@@ -14,8 +14,12 @@ if(CMAKE_CROSSCOMPILING)
     set(BUILD_GMOCK OFF)
     set(INSTALL_GTEST OFF)
     add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-    # Not our code, and not our warnings.
+    # Not our code, and not our warnings. Nor our debugging: its debug
+    # information, which no test reads, is half of what compiling it costs
+    # (about ten seconds of CPU in each cross build).
     set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
+    target_compile_options(gtest PRIVATE -g0)
+    target_compile_options(gtest_main PRIVATE -g0)
     if(NOT TARGET GTest::gtest_main)
         add_library(GTest::gtest_main ALIAS gtest_main)
     endif()

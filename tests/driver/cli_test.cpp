@@ -21,6 +21,7 @@
 // argv[0] (qemu's -0). --windows expects CR LF line ends and takes argv[0]
 // as the Windows runtime delivers it.
 
+#include "../table_test.h"
 #include "process.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -53,7 +55,7 @@ struct driver_options {
     bool windows = false;
 };
 
-// Set once in main, before GoogleTest builds the tables; read-only after.
+// Set once in main, before the tables are registered; read-only after.
 const driver_options *parsed_options = nullptr;
 
 const driver_options &options() {
@@ -63,11 +65,11 @@ const driver_options &options() {
 result run(const std::string &program, const std::vector<std::string> &args,
            stdout_target out = stdout_target::capture,
            const std::optional<std::string> &argv0 = std::nullopt) {
-    return run_process(options().through, {program, args, out, argv0});
-}
-
-template <class param> std::string label(const testing::TestParamInfo<param> &info) {
-    return info.param.label;
+    result got = run_process(options().through, {program, args, out, argv0});
+    for (std::string const &failure : got.failures) {
+        ADD_FAILURE() << failure;
+    }
+    return got;
 }
 
 // The tables are constant data, which the compiler lays out as it is:
@@ -102,14 +104,24 @@ std::string platform_lines(const std::string &text) {
     return lines;
 }
 
-std::string usage_text(const std::string &name) {
-    return "Usage: " + name +
-           " <IPv4 address>\n"
-           "  inet_addr() converts a string containing an\n"
-           "  IPv4 address in one of the supported formats\n"
-           "  to a unsigned long representing an IN_ADDR\n"
-           "Example: " +
-           name + " 127.0.0.1\n";
+// The pieces, one after the other. (A chain of operator+ is a temporary
+// string and its clean-up for each piece, in every place it is used.)
+std::string joined(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (std::string_view const piece : pieces) {
+        text += piece;
+    }
+    return text;
+}
+
+std::string usage_text(std::string_view name) {
+    return joined({"Usage: ", name,
+                   " <IPv4 address>\n"
+                   "  inet_addr() converts a string containing an\n"
+                   "  IPv4 address in one of the supported formats\n"
+                   "  to a unsigned long representing an IN_ADDR\n"
+                   "Example: ",
+                   name, " 127.0.0.1\n"});
 }
 
 // The number lines of one value, in the order the tool prints them.
@@ -121,12 +133,13 @@ struct numbers {
 
 // The success line and the number lines.
 std::string number_lines(numbers n) {
-    return std::string("inet_addr() returned success!\n") + "  Hex:\t\t0X" + n.hex + "\n" +
-           "  Decimal:\t" + n.decimal + "l\n" + "  Octal:\t0" + n.octal + "\n";
+    return joined({"inet_addr() returned success!\n", "  Hex:\t\t0X", n.hex, "\n", "  Decimal:\t",
+                   n.decimal, "l\n", "  Octal:\t0", n.octal, "\n"});
 }
 
 std::string report_text(numbers n, const char *ntoa) {
-    return number_lines(n) + "inet_ntoa() return success!\n" + "The IP address is " + ntoa + "\n";
+    return joined(
+        {number_lines(n), "inet_ntoa() return success!\n", "The IP address is ", ntoa, "\n"});
 }
 
 constexpr numbers loopback_le = {"100007F", "16777343", "100000177"};
@@ -357,10 +370,7 @@ int print_library_table() {
     return 0;
 }
 
-class conversion : public testing::TestWithParam<conversion_case> {};
-
-TEST_P(conversion, prints_exact_lines_and_status) {
-    conversion_case const &c = GetParam();
+void prints_exact_lines_and_status(const conversion_case &c) {
     const reading *const expected = value_for(c.expected, options().libc);
     ASSERT_NE(expected, nullptr) << "the row says nothing of " << options().libc;
     result const got = run(options().tool, {c.arg});
@@ -368,9 +378,6 @@ TEST_P(conversion, prints_exact_lines_and_status) {
     EXPECT_EQ(got.status, expected->status);
     EXPECT_EQ(got.err, "");
 }
-
-INSTANTIATE_TEST_SUITE_P(real_library, conversion, testing::ValuesIn(conversion_cases()),
-                         label<conversion_case>);
 
 // The usage text, for every argument count but one.
 
@@ -418,10 +425,7 @@ void expect_windows_usage(const std::string &out, const std::string &program) {
     EXPECT_EQ(out, platform_lines(usage_text(name)));
 }
 
-class usage : public testing::TestWithParam<usage_case> {};
-
-TEST_P(usage, prints_usage_and_fails) {
-    usage_case const &c = GetParam();
+void prints_usage_and_fails(const usage_case &c) {
     if (c.argv0 != nullptr && !sets_argv0(options().through)) {
         GTEST_SKIP() << "the launcher decides argv[0]";
     }
@@ -458,9 +462,6 @@ TEST_P(usage, prints_usage_and_fails) {
         EXPECT_EQ(got.out, usage_text(name));
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(argument_count, usage, testing::ValuesIn(usage_cases()),
-                         label<usage_case>);
 
 // The failures the real library cannot produce here, through the same run
 // flow over a failing socket layer.
@@ -517,10 +518,7 @@ std::span<const layer_case> layer_cases() {
     return cases;
 }
 
-class failing_layer : public testing::TestWithParam<layer_case> {};
-
-TEST_P(failing_layer, prints_exact_lines_and_calls) {
-    layer_case const &c = GetParam();
+void prints_exact_lines_and_calls(const layer_case &c) {
     std::string const &program =
         c.program == double_kind::startup_fails ? options().startup_fails : options().ntoa_fails;
     // A fixed argv[0] keeps the usage rows exact, where the launcher lets us.
@@ -534,10 +532,6 @@ TEST_P(failing_layer, prints_exact_lines_and_calls) {
     EXPECT_EQ(got.status, c.expected.status);
     EXPECT_EQ(layer_trace(got.err), texts_of(c.calls));
 }
-
-INSTANTIATE_TEST_SUITE_P(socket_layer_double, failing_layer, testing::ValuesIn(layer_cases()),
-                         label<layer_case>);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(failing_layer);
 
 // Output that cannot be written is a failure, whatever was converted, and
 // the one time the tool writes to standard error: the line ends with the C
@@ -604,10 +598,7 @@ std::string strerror_text(const char *errno_name) {
     return lines[0];
 }
 
-class write_errors : public testing::TestWithParam<write_case> {};
-
-TEST_P(write_errors, set_the_status) {
-    write_case const &c = GetParam();
+void set_the_status(const write_case &c) {
     if (c.target == stdout_target::hung_up_terminal) {
         if (auto const reason = no_pseudo_terminals()) {
             GTEST_SKIP() << *reason;
@@ -670,15 +661,13 @@ std::span<const write_case> write_cases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(standard_output, write_errors, testing::ValuesIn(write_cases()),
-                         label<write_case>);
-
-std::optional<std::string> value_of(const char *arg, const char *name) {
+// The value of the option NAME=VALUE that ARG is, or none.
+const char *value_of(const char *arg, const char *name) {
     std::size_t const length = std::strlen(name);
     if (std::strncmp(arg, name, length) == 0 && arg[length] == '=') {
-        return std::string(arg + length + 1);
+        return arg + length + 1;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 // GoogleTest's own flags are left to it.
@@ -688,20 +677,20 @@ std::optional<driver_options> parse_options(int argc, char **argv) {
         if (std::strncmp(argv[i], "--gtest_", 8) == 0) {
             continue;
         }
-        if (auto v = value_of(argv[i], "--tool")) {
-            parsed.tool = *v;
-        } else if (auto s = value_of(argv[i], "--startup-fails")) {
-            parsed.startup_fails = *s;
-        } else if (auto n = value_of(argv[i], "--ntoa-fails")) {
-            parsed.ntoa_fails = *n;
-        } else if (auto e = value_of(argv[i], "--strerror")) {
-            parsed.strerror = *e;
-        } else if (auto lib = value_of(argv[i], "--libc")) {
-            parsed.libc = *lib;
-        } else if (auto l = value_of(argv[i], "--launcher")) {
-            parsed.through.words.push_back(*l);
-        } else if (auto a = value_of(argv[i], "--argv0-option")) {
-            parsed.through.argv0_option = *a;
+        if (const char *v = value_of(argv[i], "--tool"); v != nullptr) {
+            parsed.tool = v;
+        } else if (const char *s = value_of(argv[i], "--startup-fails"); s != nullptr) {
+            parsed.startup_fails = s;
+        } else if (const char *n = value_of(argv[i], "--ntoa-fails"); n != nullptr) {
+            parsed.ntoa_fails = n;
+        } else if (const char *e = value_of(argv[i], "--strerror"); e != nullptr) {
+            parsed.strerror = e;
+        } else if (const char *lib = value_of(argv[i], "--libc"); lib != nullptr) {
+            parsed.libc = lib;
+        } else if (const char *l = value_of(argv[i], "--launcher"); l != nullptr) {
+            parsed.through.words.push_back(l);
+        } else if (const char *a = value_of(argv[i], "--argv0-option"); a != nullptr) {
+            parsed.through.argv0_option = a;
         } else if (std::strcmp(argv[i], "--big-endian") == 0) {
             parsed.big_endian = true;
         } else if (std::strcmp(argv[i], "--windows") == 0) {
@@ -727,7 +716,7 @@ int main(int argc, char **argv) {
     if (argc == 2 && std::strcmp(argv[1], "--library-table") == 0) {
         return print_library_table();
     }
-    // GoogleTest builds the tables when it starts; the options come first.
+    // The layer table's rows depend on the options.
     std::optional<driver_options> const parsed = parse_options(argc, argv);
     driver_options const listing_only;
     parsed_options = parsed ? &*parsed : &listing_only;
@@ -740,5 +729,14 @@ int main(int argc, char **argv) {
                      argv[0]);
         return 2;
     }
+    register_table<conversion_case>("real_library/conversion", "prints_exact_lines_and_status",
+                                    conversion_cases(), prints_exact_lines_and_status, __FILE__,
+                                    __LINE__);
+    register_table<usage_case>("argument_count/usage", "prints_usage_and_fails", usage_cases(),
+                               prints_usage_and_fails, __FILE__, __LINE__);
+    register_table<layer_case>("socket_layer_double/failing_layer", "prints_exact_lines_and_calls",
+                               layer_cases(), prints_exact_lines_and_calls, __FILE__, __LINE__);
+    register_table<write_case>("standard_output/write_errors", "set_the_status", write_cases(),
+                               set_the_status, __FILE__, __LINE__);
     return RUN_ALL_TESTS();
 }

@@ -34,12 +34,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -438,11 +438,14 @@ void prints_usage_and_fails(const usage_case &c) {
         std::string file = program.substr(program.find_last_of('/') + 1);
         std::size_t const dot = file.rfind('.');
         file.insert(dot == std::string::npos || dot == 0 ? file.size() : dot, c.name_infix);
-        std::error_code error;
-        std::filesystem::create_symlink(std::filesystem::absolute(program), folder + "/" + file,
-                                        error);
-        program = folder + "/" + file;
-        EXPECT_FALSE(error) << "cannot link " << program << ": " << error.message();
+        // POSIX's calls: <filesystem>'s cost half a second of g++ -O2 in
+        // every build. The link reaches the tool by its absolute path.
+        char *const target = realpath(program.c_str(), nullptr);
+        std::string const link = folder + "/" + file;
+        EXPECT_TRUE(target != nullptr && symlink(target, link.c_str()) == 0)
+            << "cannot link " << link << " to " << program << ": " << std::strerror(errno);
+        std::free(target);
+        program = link;
     }
     std::optional<std::string> argv0;
     if (c.argv0 != nullptr) {
@@ -450,8 +453,8 @@ void prints_usage_and_fails(const usage_case &c) {
     }
     result const got = run(program, texts_of(c.args), stdout_target::capture, argv0);
     if (!folder.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        unlink(program.c_str());
+        rmdir(folder.c_str());
     }
     EXPECT_EQ(got.status, 1);
     EXPECT_EQ(got.err, "");

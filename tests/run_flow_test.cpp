@@ -3,6 +3,7 @@
 // into one empty argument), and a standard output that writes each line
 // at once and fails, without a terminal.
 #include "run.h"
+#include "table_test.h"
 
 #include <gtest/gtest.h>
 
@@ -87,13 +88,7 @@ struct buffering_case {
     int why; // the errno whose text ends the line; 0: the plain line; or either
 };
 
-std::string buffering_label(const testing::TestParamInfo<buffering_case> &each) {
-    return each.param.label;
-}
-
-class failing_output : public testing::TestWithParam<buffering_case> {};
-
-TEST_P(failing_output, fails_and_says_so) {
+void fails_and_says_so(const buffering_case &c) {
     std::fflush(stdout);
     std::fflush(stderr);
     std::FILE *const errors = std::tmpfile();
@@ -103,8 +98,8 @@ TEST_P(failing_output, fails_and_says_so) {
     int const saved_out = dup(fileno(stdout));
     int const saved_err = dup(fileno(stderr));
     dup2(unwritable, fileno(stdout));
-    dup2(GetParam().errors_too ? unwritable : fileno(errors), fileno(stderr));
-    std::setvbuf(stdout, nullptr, GetParam().mode, BUFSIZ);
+    dup2(c.errors_too ? unwritable : fileno(errors), fileno(stderr));
+    std::setvbuf(stdout, nullptr, c.mode, BUFSIZ);
 
     char name[] = "dotquad";
     char address[] = "127.0.0.1";
@@ -123,16 +118,16 @@ TEST_P(failing_output, fails_and_says_so) {
     std::string const plain = "dotquad: write error\n";
     // The line that ends with errno's text; a failing flush here meets
     // the read-only descriptor.
-    int const why = GetParam().why == either ? EBADF : GetParam().why;
+    int const why = c.why == either ? EBADF : c.why;
     std::string const with_why = "dotquad: write error: " + std::string(std::strerror(why)) + "\n";
     std::string const said = read_all(errors);
     EXPECT_EQ(status, 1);
-    if (GetParam().errors_too) {
+    if (c.errors_too) {
         EXPECT_EQ(said, "");
-    } else if (GetParam().why == either) {
+    } else if (c.why == either) {
         EXPECT_TRUE(said == plain || said == with_why) << said;
     } else {
-        EXPECT_EQ(said, GetParam().why == 0 ? plain : with_why);
+        EXPECT_EQ(said, c.why == 0 ? plain : with_why);
     }
     std::fclose(errors);
 }
@@ -145,12 +140,14 @@ constexpr int fully_buffered_why = 0;
 #else
 constexpr int fully_buffered_why = EBADF;
 #endif
-INSTANTIATE_TEST_SUITE_P(each_write_at_once, failing_output,
-                         testing::Values(buffering_case{"fully_buffered", _IOFBF, false,
-                                                        fully_buffered_why},
-                                         buffering_case{"line_buffered", _IOLBF, false, either},
-                                         buffering_case{"unbuffered", _IONBF, false, 0},
-                                         buffering_case{"standard_error_too", _IOLBF, true, 0}),
-                         buffering_label);
+constexpr buffering_case buffering_cases[] = {
+    {"fully_buffered", _IOFBF, false, fully_buffered_why},
+    {"line_buffered", _IOLBF, false, either},
+    {"unbuffered", _IONBF, false, 0},
+    {"standard_error_too", _IOLBF, true, 0},
+};
+[[maybe_unused]] bool const failing_output_registered =
+    register_table<buffering_case>("each_write_at_once/failing_output", "fails_and_says_so",
+                                   buffering_cases, fails_and_says_so, __FILE__, __LINE__);
 
 } // namespace

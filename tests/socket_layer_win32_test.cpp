@@ -1,6 +1,7 @@
 // The Windows layer against the real WS2_32: it asks for the version it is
 // given, cleans up exactly once, and keeps addresses in network order.
 #include "socket_layer.h"
+#include "table_test.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,9 @@ struct startup_case {
     uint16_t served;
 };
 
-class startup : public testing::TestWithParam<startup_case> {};
-
 // The layer hands WS2_32 the version it is given, and its answer back: the
 // same as WS2_32's own for the same request.
-TEST_P(startup, serves_what_ws2_32_serves) {
-    startup_case const &c = GetParam();
+void serves_what_ws2_32_serves(const startup_case &c) {
     WSADATA raw{};
     int const raw_result = ::WSAStartup(c.requested, &raw);
     if (raw_result == 0) {
@@ -41,20 +39,24 @@ TEST_P(startup, serves_what_ws2_32_serves) {
 // under each. The low byte is the major version. What WS2_32 serves was
 // measured under Wine 8.0 and 10.0; unlike the stand-in, it serves a 1.x
 // above 1.1 as 1.1.
-INSTANTIATE_TEST_SUITE_P(versions, startup,
-                         testing::Values(
-                             // Major 0: refused, whatever the minor.
-                             startup_case{0x0000, WSAVERNOTSUPPORTED, 0},
-                             startup_case{0x0300, WSAVERNOTSUPPORTED, 0},
-                             // Major 1, below: up to 1.1 as asked, a minor above as 1.1.
-                             startup_case{0x0001, 0, 0x0001}, startup_case{0x0101, 0, 0x0101},
-                             startup_case{0x0301, 0, 0x0101},
-                             // Major 2: up to 2.2 as asked, a minor above as 2.2.
-                             startup_case{0x0002, 0, 0x0002}, startup_case{0x0102, 0, 0x0102},
-                             startup_case{0x0202, 0, 0x0202}, startup_case{0x0302, 0, 0x0202},
-                             // Above: 2.2, whatever the minor.
-                             startup_case{0x0003, 0, 0x0202}, startup_case{0x0303, 0, 0x0202},
-                             startup_case{0xFFFF, 0, 0x0202}));
+constexpr startup_case startup_cases[] = {
+    // Major 0: refused, whatever the minor.
+    {0x0000, WSAVERNOTSUPPORTED, 0},
+    {0x0300, WSAVERNOTSUPPORTED, 0},
+    // Major 1, below: up to 1.1 as asked, a minor above as 1.1.
+    {0x0001, 0, 0x0001},
+    {0x0101, 0, 0x0101},
+    {0x0301, 0, 0x0101},
+    // Major 2: up to 2.2 as asked, a minor above as 2.2.
+    {0x0002, 0, 0x0002},
+    {0x0102, 0, 0x0102},
+    {0x0202, 0, 0x0202},
+    {0x0302, 0, 0x0202},
+    // Above: 2.2, whatever the minor.
+    {0x0003, 0, 0x0202},
+    {0x0303, 0, 0x0202},
+    {0xFFFF, 0, 0x0202},
+};
 
 TEST(socket_layer_win32, cleanup_with_nothing_started_reports_it) {
     EXPECT_EQ(sock::WSACleanup(), SOCKET_ERROR);
@@ -86,5 +88,11 @@ TEST(socket_layer_win32, conversions_keep_network_order) {
     EXPECT_EQ(std::string(text), "192.0.2.10");
     sock::WSACleanup();
 }
+
+// Registered after the tests above, which come first, as they did when
+// the table was a parameterized test.
+[[maybe_unused]] bool const startup_registered =
+    register_table<startup_case>("versions/startup", "serves_what_ws2_32_serves", startup_cases,
+                                 serves_what_ws2_32_serves, __FILE__, __LINE__);
 
 } // namespace

@@ -21,19 +21,25 @@
 // argv[0] (qemu's -0). --windows expects CR LF line ends and takes argv[0]
 // as the Windows runtime delivers it.
 
+#include "../table_test.h"
 #include "process.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -49,7 +55,7 @@ struct driver_options {
     bool windows = false;
 };
 
-// Set once in main, before GoogleTest builds the tables; read-only after.
+// Set once in main, before the tables are registered; read-only after.
 const driver_options *parsed_options = nullptr;
 
 const driver_options &options() {
@@ -59,11 +65,28 @@ const driver_options &options() {
 result run(const std::string &program, const std::vector<std::string> &args,
            stdout_target out = stdout_target::capture,
            const std::optional<std::string> &argv0 = std::nullopt) {
-    return run_process(options().through, {program, args, out, argv0});
+    result got = run_process(options().through, {program, args, out, argv0});
+    for (std::string const &failure : got.failures) {
+        ADD_FAILURE() << failure;
+    }
+    return got;
 }
 
-template <class param> std::string label(const testing::TestParamInfo<param> &info) {
-    return info.param.label;
+// The tables are constant data, which the compiler lays out as it is:
+// built as vectors of strings, each row would be code for the optimiser
+// to work through. The texts a row stands for are put together as its
+// test runs. A row's list of texts is its places up to the first unused
+// (null) one.
+template <std::size_t size>
+std::vector<std::string> texts_of(const std::array<const char *, size> &places) {
+    std::vector<std::string> texts;
+    for (const char *text : places) {
+        if (text == nullptr) {
+            break;
+        }
+        texts.emplace_back(text);
+    }
+    return texts;
 }
 
 // The text as the platform writes it: Windows writes text-mode lines.
@@ -81,14 +104,24 @@ std::string platform_lines(const std::string &text) {
     return lines;
 }
 
-std::string usage_text(const std::string &name) {
-    return "Usage: " + name +
-           " <IPv4 address>\n"
-           "  inet_addr() converts a string containing an\n"
-           "  IPv4 address in one of the supported formats\n"
-           "  to a unsigned long representing an IN_ADDR\n"
-           "Example: " +
-           name + " 127.0.0.1\n";
+// The pieces, one after the other. (A chain of operator+ is a temporary
+// string and its clean-up for each piece, in every place it is used.)
+std::string joined(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (std::string_view const piece : pieces) {
+        text += piece;
+    }
+    return text;
+}
+
+std::string usage_text(std::string_view name) {
+    return joined({"Usage: ", name,
+                   " <IPv4 address>\n"
+                   "  inet_addr() converts a string containing an\n"
+                   "  IPv4 address in one of the supported formats\n"
+                   "  to a unsigned long representing an IN_ADDR\n"
+                   "Example: ",
+                   name, " 127.0.0.1\n"});
 }
 
 // The number lines of one value, in the order the tool prints them.
@@ -100,19 +133,20 @@ struct numbers {
 
 // The success line and the number lines.
 std::string number_lines(numbers n) {
-    return std::string("inet_addr() returned success!\n") + "  Hex:\t\t0X" + n.hex + "\n" +
-           "  Decimal:\t" + n.decimal + "l\n" + "  Octal:\t0" + n.octal + "\n";
+    return joined({"inet_addr() returned success!\n", "  Hex:\t\t0X", n.hex, "\n", "  Decimal:\t",
+                   n.decimal, "l\n", "  Octal:\t0", n.octal, "\n"});
 }
 
 std::string report_text(numbers n, const char *ntoa) {
-    return number_lines(n) + "inet_ntoa() return success!\n" + "The IP address is " + ntoa + "\n";
+    return joined(
+        {number_lines(n), "inet_ntoa() return success!\n", "The IP address is ", ntoa, "\n"});
 }
 
-numbers const loopback_le = {"100007F", "16777343", "100000177"};
-numbers const loopback_be = {"7F000001", "2130706433", "17700000001"};
+constexpr numbers loopback_le = {"100007F", "16777343", "100000177"};
+constexpr numbers loopback_be = {"7F000001", "2130706433", "17700000001"};
 
-const std::string none_line = "inet_addr() failed and returned INADDR_NONE\n";
-const std::string any_line = "inet_addr() failed and returned INADDR_ANY\n";
+constexpr const char *none_line = "inet_addr() failed and returned INADDR_NONE\n";
+constexpr const char *any_line = "inet_addr() failed and returned INADDR_ANY\n";
 
 std::vector<std::string> lines_of(const std::string &text) {
     std::vector<std::string> lines;
@@ -145,45 +179,99 @@ std::vector<std::string> layer_trace(const std::string &err) {
 
 // Conversions by the real socket library, one argument each.
 
-// What the tool prints for one text: the success report, whose number
-// lines depend on the host's byte order, or a failure line.
+// What the tool prints, and its status: the success report, whose number
+// lines depend on the host's byte order, a failure line, or the like.
+enum class shows : std::uint8_t {
+    report,       // the number lines, and the address line naming `text`
+    numbers_then, // the number lines, and the line `text`
+    line,         // the line `text` alone
+    usage,        // the usage text, naming `text` as the tool
+};
+
 struct reading {
-    std::string little_endian;
-    std::string big_endian;
+    shows kind;
+    const char *text;
+    numbers little_endian; // the number lines, where the kind has them
+    numbers big_endian;
     int status;
 };
 
-reading accepted(numbers little_endian, numbers big_endian, const char *ntoa) {
-    return {report_text(little_endian, ntoa), report_text(big_endian, ntoa), 0};
+constexpr reading accepted(numbers little_endian, numbers big_endian, const char *ntoa) {
+    return {shows::report, ntoa, little_endian, big_endian, 0};
 }
 
-reading failed(const std::string &line) {
-    return {line, line, 1};
+constexpr reading failed(const char *line) {
+    return {shows::line, line, {}, {}, 1};
 }
 
-// What each C library makes of a text. Most texts read the same in all of
-// them; where they differ, the row names each library.
-struct by_library {
-    by_library(reading everywhere) : readings{{"", std::move(everywhere)}} {}
-    by_library(std::initializer_list<std::pair<const char *, reading>> each)
-        : readings(each.begin(), each.end()) {}
-    std::vector<std::pair<std::string, reading>> readings; // "": every library
+constexpr reading usage_naming(const char *name) {
+    return {shows::usage, name, {}, {}, 1};
+}
+
+// The bytes of a reading, as a host of that byte order prints them.
+std::string output_of(const reading &r, bool big_endian) {
+    numbers const n = big_endian ? r.big_endian : r.little_endian;
+    switch (r.kind) {
+    case shows::report:
+        return report_text(n, r.text);
+    case shows::numbers_then:
+        return number_lines(n) + r.text;
+    case shows::line:
+        return r.text;
+    case shows::usage:
+        return usage_text(r.text);
+    }
+    return "";
+}
+
+// What each C library makes of something. Most read the same in all of
+// them; where they differ, the row names each library, in a fixed number
+// of places (a row that names more does not compile).
+template <class value> struct by_library {
+    struct entry {
+        const char *library = nullptr; // "": every library; none: an unused place
+        value expected{};
+    };
+    std::array<entry, 3> entries{};
+
+    constexpr by_library(value everywhere) : entries{{{"", everywhere}}} {}
+    constexpr by_library(std::initializer_list<entry> each) {
+        std::copy(each.begin(), each.end(), entries.begin());
+    }
 };
+
+// The first place that speaks for LIBC, or none.
+template <class value>
+const value *value_for(const by_library<value> &expected, const std::string &libc) {
+    for (auto const &[library, value_there] : expected.entries) {
+        if (library == nullptr) {
+            break;
+        }
+        if (*library == '\0' || library == libc) {
+            return &value_there;
+        }
+    }
+    return nullptr;
+}
 
 struct conversion_case {
     const char *label;
-    std::string arg;
-    by_library expected;
+    const char *arg;
+    by_library<reading> expected;
 };
 
-std::string long_argument() {
-    return std::string(30000, '1');
-}
+// Far longer than an address: 30000 digits, and the null that ends them.
+constexpr std::array<char, 30001> long_argument = [] {
+    std::array<char, 30001> digits{};
+    digits.fill('1');
+    digits.back() = '\0';
+    return digits;
+}();
 
-std::vector<conversion_case> conversion_cases() {
-    reading const loopback = accepted(loopback_le, loopback_be, "127.0.0.1");
-    reading const none = failed(none_line);
-    return {
+std::span<const conversion_case> conversion_cases() {
+    static constexpr reading loopback = accepted(loopback_le, loopback_be, "127.0.0.1");
+    static constexpr reading none = failed(none_line);
+    static constexpr conversion_case cases[] = {
         {"dotted_decimal", "127.0.0.1", loopback},
         {"two_parts", "127.1", loopback},
         {"three_parts", "10.1.258",
@@ -249,23 +337,15 @@ std::vector<conversion_case> conversion_cases() {
         {"option_short_help", "-h", none},
         {"option_version", "--version", none},
         {"option_dash", "-", none},
-        {"very_long", long_argument(), none},
+        {"very_long", long_argument.data(), none},
     };
-}
-
-const reading *reading_in(const by_library &expected, const std::string &libc) {
-    for (auto const &[library, reading] : expected.readings) {
-        if (library.empty() || library == libc) {
-            return &reading;
-        }
-    }
-    return nullptr;
+    return cases;
 }
 
 // A reading as the README's table of library differences shows it: the
 // address line's text, or the failure's name.
 std::string table_cell(const reading &r) {
-    std::string const &out = r.little_endian;
+    std::string const out = output_of(r, false);
     std::string const address = "The IP address is ";
     std::size_t const at = out.find(address);
     std::size_t const start = at != std::string::npos ? at + address.size() : out.rfind(' ') + 1;
@@ -277,58 +357,52 @@ std::string table_cell(const reading &r) {
 // text, a tab, and the rest of its table row: "| glibc | musl | wine |".
 int print_library_table() {
     for (conversion_case const &c : conversion_cases()) {
-        if (c.expected.readings.size() < 2) {
+        if (c.expected.entries[1].library == nullptr) {
             continue;
         }
         std::string row;
         for (const char *library : {"glibc", "musl", "wine"}) {
-            const reading *const r = reading_in(c.expected, library);
+            const reading *const r = value_for(c.expected, library);
             row += " | " + (r != nullptr ? table_cell(*r) : std::string("?"));
         }
-        std::printf("%s\t%s |\n", c.arg.c_str(), row.c_str() + 1);
+        std::printf("%s\t%s |\n", c.arg, row.c_str() + 1);
     }
     return 0;
 }
 
-class conversion : public testing::TestWithParam<conversion_case> {};
-
-TEST_P(conversion, prints_exact_lines_and_status) {
-    conversion_case const &c = GetParam();
-    const reading *const expected = reading_in(c.expected, options().libc);
+void prints_exact_lines_and_status(const conversion_case &c) {
+    const reading *const expected = value_for(c.expected, options().libc);
     ASSERT_NE(expected, nullptr) << "the row says nothing of " << options().libc;
     result const got = run(options().tool, {c.arg});
-    std::string const &out = options().big_endian ? expected->big_endian : expected->little_endian;
-    EXPECT_EQ(got.out, platform_lines(out));
+    EXPECT_EQ(got.out, platform_lines(output_of(*expected, options().big_endian)));
     EXPECT_EQ(got.status, expected->status);
     EXPECT_EQ(got.err, "");
 }
-
-INSTANTIATE_TEST_SUITE_P(real_library, conversion, testing::ValuesIn(conversion_cases()),
-                         label<conversion_case>);
 
 // The usage text, for every argument count but one.
 
 struct usage_case {
     const char *label;
-    std::optional<std::string> argv0; // none: the path the tool is started by
-    std::vector<std::string> args;
-    std::string shown_name; // empty: the path the tool was started by
+    const char *argv0; // none: the path the tool is started by
+    std::array<const char *, 3> args;
+    const char *shown_name; // empty: the path the tool was started by
     // Inserted before the tool's file name's extension, if any: the tool
     // starts by a link of that name, in a folder of its own.
     const char *name_infix = nullptr;
 };
 
-std::vector<usage_case> usage_cases() {
-    return {
-        {"no_argument", std::nullopt, {}, ""},
-        {"two_arguments", std::nullopt, {"127.0.0.1", "127.0.0.2"}, ""},
-        {"three_arguments", std::nullopt, {"%s%n", "", "1.2.3.4"}, ""},
+std::span<const usage_case> usage_cases() {
+    static constexpr usage_case cases[] = {
+        {"no_argument", nullptr, {}, ""},
+        {"two_arguments", nullptr, {"127.0.0.1", "127.0.0.2"}, ""},
+        {"three_arguments", nullptr, {"%s%n", "", "1.2.3.4"}, ""},
         {"argv0_exactly_as_given", "my tool %s%n", {}, "my tool %s%n"},
         {"argv0_empty", "", {}, "dotquad"},
         // A look-alike digit, in UTF-8, reaches the tool as typed: Wine
         // reads the command line in the locale's character set.
-        {"started_by_a_utf8_name", std::nullopt, {}, "", "\xEF\xBC\x91"},
+        {"started_by_a_utf8_name", nullptr, {}, "", "\xEF\xBC\x91"},
     };
+    return cases;
 }
 
 bool ends_with(const std::string &text, const std::string &end) {
@@ -351,11 +425,8 @@ void expect_windows_usage(const std::string &out, const std::string &program) {
     EXPECT_EQ(out, platform_lines(usage_text(name)));
 }
 
-class usage : public testing::TestWithParam<usage_case> {};
-
-TEST_P(usage, prints_usage_and_fails) {
-    usage_case const &c = GetParam();
-    if (c.argv0 && !sets_argv0(options().through)) {
+void prints_usage_and_fails(const usage_case &c) {
+    if (c.argv0 != nullptr && !sets_argv0(options().through)) {
         GTEST_SKIP() << "the launcher decides argv[0]";
     }
     std::string program = options().tool;
@@ -367,29 +438,33 @@ TEST_P(usage, prints_usage_and_fails) {
         std::string file = program.substr(program.find_last_of('/') + 1);
         std::size_t const dot = file.rfind('.');
         file.insert(dot == std::string::npos || dot == 0 ? file.size() : dot, c.name_infix);
-        std::error_code error;
-        std::filesystem::create_symlink(std::filesystem::absolute(program), folder + "/" + file,
-                                        error);
-        program = folder + "/" + file;
-        EXPECT_FALSE(error) << "cannot link " << program << ": " << error.message();
+        // POSIX's calls: <filesystem>'s cost half a second of g++ -O2 in
+        // every build. The link reaches the tool by its absolute path.
+        char *const target = realpath(program.c_str(), nullptr);
+        std::string const link = folder + "/" + file;
+        EXPECT_TRUE(target != nullptr && symlink(target, link.c_str()) == 0)
+            << "cannot link " << link << " to " << program << ": " << std::strerror(errno);
+        std::free(target);
+        program = link;
     }
-    result const got = run(program, c.args, stdout_target::capture, c.argv0);
+    std::optional<std::string> argv0;
+    if (c.argv0 != nullptr) {
+        argv0 = c.argv0;
+    }
+    result const got = run(program, texts_of(c.args), stdout_target::capture, argv0);
     if (!folder.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        unlink(program.c_str());
+        rmdir(folder.c_str());
     }
     EXPECT_EQ(got.status, 1);
     EXPECT_EQ(got.err, "");
     if (options().windows) {
         expect_windows_usage(got.out, program);
     } else {
-        std::string const name = c.shown_name.empty() ? program : c.shown_name;
+        std::string const name = *c.shown_name == '\0' ? program : c.shown_name;
         EXPECT_EQ(got.out, usage_text(name));
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(argument_count, usage, testing::ValuesIn(usage_cases()),
-                         label<usage_case>);
 
 // The failures the real library cannot produce here, through the same run
 // flow over a failing socket layer.
@@ -399,22 +474,21 @@ enum class double_kind : std::uint8_t { startup_fails, ntoa_fails };
 struct layer_case {
     const char *label;
     double_kind program;
-    std::vector<std::string> args;
+    std::array<const char *, 2> args;
     reading expected;
-    std::vector<std::string> calls;
+    std::array<const char *, 5> calls;
 };
 
 // The rows need the build's layer doubles: given the tool without them
 // (the installed tool alone), the driver has this table with no rows, and
 // runs every other one. A listing without options, which is how the build
 // finds the cases, has them all.
-std::vector<layer_case> layer_cases() {
+std::span<const layer_case> layer_cases() {
     if (!options().tool.empty() && options().startup_fails.empty()) {
         return {};
     }
-    std::string const ntoa_failure = "inet_ntoa() failed with error code 10022\n";
-    reading const usage = failed(usage_text("@"));
-    return {
+    static constexpr reading usage = usage_naming("@");
+    static constexpr layer_case cases[] = {
         {"startup_fails",
          double_kind::startup_fails,
          {"127.0.0.1"},
@@ -429,7 +503,8 @@ std::vector<layer_case> layer_cases() {
         {"ntoa_fails",
          double_kind::ntoa_fails,
          {"127.0.0.1"},
-         {number_lines(loopback_le) + ntoa_failure, number_lines(loopback_be) + ntoa_failure, 0},
+         {shows::numbers_then, "inet_ntoa() failed with error code 10022\n", loopback_le,
+          loopback_be, 0},
          {"WSAStartup 0x0202", "inet_addr 127.0.0.1", "inet_ntoa 7F 00 00 01", "WSAGetLastError",
           "WSACleanup"}},
         {"none_cleans_up",
@@ -443,30 +518,23 @@ std::vector<layer_case> layer_cases() {
          failed(any_line),
          {"WSAStartup 0x0202", "inet_addr 0.0.0.0", "WSACleanup"}},
     };
+    return cases;
 }
 
-class failing_layer : public testing::TestWithParam<layer_case> {};
-
-TEST_P(failing_layer, prints_exact_lines_and_calls) {
-    layer_case const &c = GetParam();
+void prints_exact_lines_and_calls(const layer_case &c) {
     std::string const &program =
         c.program == double_kind::startup_fails ? options().startup_fails : options().ntoa_fails;
     // A fixed argv[0] keeps the usage rows exact, where the launcher lets us.
-    result const got = run(program, c.args, stdout_target::capture, "@");
-    if (c.args.size() != 1 && options().windows) {
+    std::vector<std::string> const args = texts_of(c.args);
+    result const got = run(program, args, stdout_target::capture, "@");
+    if (args.size() != 1 && options().windows) {
         expect_windows_usage(got.out, program);
     } else {
-        std::string const &out =
-            options().big_endian ? c.expected.big_endian : c.expected.little_endian;
-        EXPECT_EQ(got.out, platform_lines(out));
+        EXPECT_EQ(got.out, platform_lines(output_of(c.expected, options().big_endian)));
     }
     EXPECT_EQ(got.status, c.expected.status);
-    EXPECT_EQ(layer_trace(got.err), c.calls);
+    EXPECT_EQ(layer_trace(got.err), texts_of(c.calls));
 }
-
-INSTANTIATE_TEST_SUITE_P(socket_layer_double, failing_layer, testing::ValuesIn(layer_cases()),
-                         label<layer_case>);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(failing_layer);
 
 // Output that cannot be written is a failure, whatever was converted, and
 // the one time the tool writes to standard error: the line ends with the C
@@ -482,16 +550,16 @@ struct write_outcome {
     const char *errno_name; // the errno whose text ends it; none: the plain line
 };
 
-write_outcome silent(int status) {
+constexpr write_outcome silent(int status) {
     return {status, 0, false, nullptr};
 }
-write_outcome plain_line() {
+constexpr write_outcome plain_line() {
     return {1, 0, true, nullptr};
 }
-write_outcome because(const char *errno_name) {
+constexpr write_outcome because(const char *errno_name) {
     return {1, 0, true, errno_name};
 }
-write_outcome killed_by(int signal) {
+constexpr write_outcome killed_by(int signal) {
     return {-1, signal, false, nullptr};
 }
 
@@ -499,8 +567,7 @@ struct write_case {
     const char *label;
     stdout_target target;
     const char *arg; // none: no argument, the usage
-    // Where the libraries differ, each is named; "": every library.
-    std::vector<std::pair<std::string, write_outcome>> outcomes;
+    by_library<write_outcome> outcomes;
 };
 
 // The text the tool's own C library gives an errno, from the helper built
@@ -534,21 +601,13 @@ std::string strerror_text(const char *errno_name) {
     return lines[0];
 }
 
-class write_errors : public testing::TestWithParam<write_case> {};
-
-TEST_P(write_errors, set_the_status) {
-    write_case const &c = GetParam();
+void set_the_status(const write_case &c) {
     if (c.target == stdout_target::hung_up_terminal) {
         if (auto const reason = no_pseudo_terminals()) {
             GTEST_SKIP() << *reason;
         }
     }
-    const write_outcome *expected = nullptr;
-    for (auto const &[library, outcome] : c.outcomes) {
-        if (expected == nullptr && (library.empty() || library == options().libc)) {
-            expected = &outcome;
-        }
-    }
+    const write_outcome *const expected = value_for(c.outcomes, options().libc);
     ASSERT_NE(expected, nullptr) << "the row says nothing of " << options().libc;
     std::string line;
     if (expected->says_so) {
@@ -566,14 +625,14 @@ TEST_P(write_errors, set_the_status) {
     EXPECT_EQ(got.err, platform_lines(line));
 }
 
-std::vector<write_case> write_cases() {
-    write_outcome const full = because("ENOSPC");
+std::span<const write_case> write_cases() {
+    static constexpr write_outcome full = because("ENOSPC");
     // The plain line is where the output was all written before the flush,
     // and failed there: mingw-w64's printf, the Windows build's, writes out
     // each call at once, glibc each line to a terminal, and musl the first
     // line wherever it goes (until that write tells it the output is no
     // terminal).
-    return {
+    static constexpr write_case cases[] = {
         {"dev_null", stdout_target::dev_null, "127.0.0.1", {{"", silent(0)}}},
         {"dev_full",
          stdout_target::dev_full,
@@ -602,17 +661,16 @@ std::vector<write_case> write_cases() {
          nullptr,
          {{"glibc", full}, {"musl", full}, {"wine", plain_line()}}},
     };
+    return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(standard_output, write_errors, testing::ValuesIn(write_cases()),
-                         label<write_case>);
-
-std::optional<std::string> value_of(const char *arg, const char *name) {
+// The value of the option NAME=VALUE that ARG is, or none.
+const char *value_of(const char *arg, const char *name) {
     std::size_t const length = std::strlen(name);
     if (std::strncmp(arg, name, length) == 0 && arg[length] == '=') {
-        return std::string(arg + length + 1);
+        return arg + length + 1;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 // GoogleTest's own flags are left to it.
@@ -622,20 +680,20 @@ std::optional<driver_options> parse_options(int argc, char **argv) {
         if (std::strncmp(argv[i], "--gtest_", 8) == 0) {
             continue;
         }
-        if (auto v = value_of(argv[i], "--tool")) {
-            parsed.tool = *v;
-        } else if (auto s = value_of(argv[i], "--startup-fails")) {
-            parsed.startup_fails = *s;
-        } else if (auto n = value_of(argv[i], "--ntoa-fails")) {
-            parsed.ntoa_fails = *n;
-        } else if (auto e = value_of(argv[i], "--strerror")) {
-            parsed.strerror = *e;
-        } else if (auto lib = value_of(argv[i], "--libc")) {
-            parsed.libc = *lib;
-        } else if (auto l = value_of(argv[i], "--launcher")) {
-            parsed.through.words.push_back(*l);
-        } else if (auto a = value_of(argv[i], "--argv0-option")) {
-            parsed.through.argv0_option = *a;
+        if (const char *v = value_of(argv[i], "--tool"); v != nullptr) {
+            parsed.tool = v;
+        } else if (const char *s = value_of(argv[i], "--startup-fails"); s != nullptr) {
+            parsed.startup_fails = s;
+        } else if (const char *n = value_of(argv[i], "--ntoa-fails"); n != nullptr) {
+            parsed.ntoa_fails = n;
+        } else if (const char *e = value_of(argv[i], "--strerror"); e != nullptr) {
+            parsed.strerror = e;
+        } else if (const char *lib = value_of(argv[i], "--libc"); lib != nullptr) {
+            parsed.libc = lib;
+        } else if (const char *l = value_of(argv[i], "--launcher"); l != nullptr) {
+            parsed.through.words.push_back(l);
+        } else if (const char *a = value_of(argv[i], "--argv0-option"); a != nullptr) {
+            parsed.through.argv0_option = a;
         } else if (std::strcmp(argv[i], "--big-endian") == 0) {
             parsed.big_endian = true;
         } else if (std::strcmp(argv[i], "--windows") == 0) {
@@ -661,7 +719,7 @@ int main(int argc, char **argv) {
     if (argc == 2 && std::strcmp(argv[1], "--library-table") == 0) {
         return print_library_table();
     }
-    // GoogleTest builds the tables when it starts; the options come first.
+    // The layer table's rows depend on the options.
     std::optional<driver_options> const parsed = parse_options(argc, argv);
     driver_options const listing_only;
     parsed_options = parsed ? &*parsed : &listing_only;
@@ -674,5 +732,14 @@ int main(int argc, char **argv) {
                      argv[0]);
         return 2;
     }
+    register_table<conversion_case>("real_library/conversion", "prints_exact_lines_and_status",
+                                    conversion_cases(), prints_exact_lines_and_status, __FILE__,
+                                    __LINE__);
+    register_table<usage_case>("argument_count/usage", "prints_usage_and_fails", usage_cases(),
+                               prints_usage_and_fails, __FILE__, __LINE__);
+    register_table<layer_case>("socket_layer_double/failing_layer", "prints_exact_lines_and_calls",
+                               layer_cases(), prints_exact_lines_and_calls, __FILE__, __LINE__);
+    register_table<write_case>("standard_output/write_errors", "set_the_status", write_cases(),
+                               set_the_status, __FILE__, __LINE__);
     return RUN_ALL_TESTS();
 }

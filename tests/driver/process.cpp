@@ -1,12 +1,12 @@
 #include "process.h"
 
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,11 +24,11 @@ std::string read_file(int fd) {
 }
 
 // Close-on-exec: the child gets only the descriptors dup2'ed onto 1 and 2.
-int temp_file() {
+int temp_file(std::vector<std::string> &failures) {
     char name[] = "/tmp/dotquad-test-XXXXXX";
     int const fd = mkostemp(name, O_CLOEXEC);
     if (fd < 0) {
-        ADD_FAILURE() << "cannot make a temporary file: " << std::strerror(errno);
+        failures.push_back(std::string("cannot make a temporary file: ") + std::strerror(errno));
     } else {
         unlink(name);
     }
@@ -36,22 +36,23 @@ int temp_file() {
 }
 
 // The slave side of a pseudo-terminal whose master is already closed.
-int hung_up_terminal() {
+int hung_up_terminal(std::vector<std::string> &failures) {
     int const master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
-        ADD_FAILURE() << "cannot make a pseudo-terminal: " << std::strerror(errno);
+        failures.push_back(std::string("cannot make a pseudo-terminal: ") + std::strerror(errno));
         return -1;
     }
     int const slave = open(ptsname(master), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (slave < 0) {
-        ADD_FAILURE() << "cannot open the pseudo-terminal: " << std::strerror(errno);
+        failures.push_back(std::string("cannot open the pseudo-terminal: ") + std::strerror(errno));
     }
     close(master);
     return slave;
 }
 
 // Returns a descriptor to close after the start, or -1.
-int set_stdout(posix_spawn_file_actions_t *actions, stdout_target target, int capture_fd) {
+int set_stdout(posix_spawn_file_actions_t *actions, stdout_target target, int capture_fd,
+               std::vector<std::string> &failures) {
     switch (target) {
     case stdout_target::capture:
         posix_spawn_file_actions_adddup2(actions, capture_fd, 1);
@@ -68,7 +69,7 @@ int set_stdout(posix_spawn_file_actions_t *actions, stdout_target target, int ca
     case stdout_target::closed_pipe: {
         int ends[2];
         if (pipe2(ends, O_CLOEXEC) != 0) {
-            ADD_FAILURE() << "cannot make a pipe: " << std::strerror(errno);
+            failures.push_back(std::string("cannot make a pipe: ") + std::strerror(errno));
             posix_spawn_file_actions_addclose(actions, 1);
             return -1;
         }
@@ -78,7 +79,7 @@ int set_stdout(posix_spawn_file_actions_t *actions, stdout_target target, int ca
     }
     case stdout_target::hung_up_terminal: {
         // Without one, standard output stays closed rather than the capture.
-        int const terminal = hung_up_terminal();
+        int const terminal = hung_up_terminal(failures);
         if (terminal < 0) {
             posix_spawn_file_actions_addclose(actions, 1);
         } else {
@@ -157,15 +158,15 @@ result run_process(const launcher &through, const invocation &call) {
     argv.push_back(nullptr);
     std::string const file = through.words.empty() ? call.program : through.words.front();
 
-    int const out_fd = temp_file();
-    int const err_fd = temp_file();
+    result got;
+    int const out_fd = temp_file(got.failures);
+    int const err_fd = temp_file(got.failures);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    int const extra_fd = set_stdout(&actions, call.out, out_fd);
+    int const extra_fd = set_stdout(&actions, call.out, out_fd, got.failures);
     posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
 
-    result got;
     pid_t pid = 0;
     std::string terminal = "TERM=dumb";
     std::string locale = "LC_ALL=C.UTF-8";
@@ -187,15 +188,16 @@ result run_process(const launcher &through, const invocation &call) {
     }
     int wait_status = 0;
     if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << file << ": " << std::strerror(spawned);
+        got.failures.push_back("cannot start " + file + ": " + std::strerror(spawned));
     } else if (waitpid(pid, &wait_status, 0) != pid) {
-        ADD_FAILURE() << "cannot wait for " << file << ": " << std::strerror(errno);
+        got.failures.push_back("cannot wait for " + file + ": " + std::strerror(errno));
     } else if (WIFEXITED(wait_status)) {
         got.status = WEXITSTATUS(wait_status);
     } else if (WIFSIGNALED(wait_status) && call.out == stdout_target::closed_pipe) {
         got.signal = WTERMSIG(wait_status);
     } else {
-        ADD_FAILURE() << file << " did not exit normally (wait status " << wait_status << ")";
+        got.failures.push_back(file + " did not exit normally (wait status " +
+                               std::to_string(wait_status) + ")");
     }
     got.out = read_file(out_fd);
     got.err = read_file(err_fd);

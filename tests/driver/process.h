@@ -43,6 +43,9 @@ struct result {
     std::string err;
     int status = -1; // -1: it did not exit
     int signal = 0;  // the signal that ended it, if one did
+    // What went wrong in starting or waiting for it, for the caller to
+    // report as test failures: this file leaves GoogleTest to the tests.
+    std::vector<std::string> failures;
 };
 
 // False when the launcher has no way to set argv[0]: it decides it.
@@ -50,10 +53,10 @@ bool sets_argv0(const launcher &through);
 
 // The program gets the driver's environment without LD_PRELOAD, without
 // the terminal's variables and with TERM=dumb and LC_ALL=C.UTF-8, and
-// SIGPIPE's default action, as a shell starts it. A failure to start is a
-// test failure, and so is a run that does not exit, but for one that
-// writes to a closed pipe, which a signal may end; either leaves the
-// status at -1.
+// SIGPIPE's default action, as a shell starts it. A failure to start is
+// one of the result's failures, and so is a run that does not exit, but
+// for one that writes to a closed pipe, which a signal may end; either
+// leaves the status at -1.
 result run_process(const launcher &through, const invocation &call);
 
 // Why this root can't give a pseudo-terminal (a chroot without /dev/pts),

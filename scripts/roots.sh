@@ -14,11 +14,22 @@ debian_mirror() { apt_source_uri debian; }
 # make_root_tarball SUITE FILE [VARIANT]: SUITE's buildd root (or
 # mmdebstrap's VARIANT) from the mirror, as a tarball; FILE appears only
 # once it is whole.
+#
+# Each copy of the root is thrown away after one build or test, so dpkg
+# there does not sync every file it unpacks (force-unsafe-io, kept in the
+# root's dpkg.cfg.d, as piuparts and autopkgtest's own testbed setup run
+# it), and man-db, which the build and its tests depend on, does not
+# rebuild its index after each install (sbuild sets this in its sessions;
+# autopkgtest and CI's fresh root do not): nothing here searches the man
+# pages by keyword. Either only makes the root quicker to install into.
 make_root_tarball() {
     local mirror
     mirror=$(debian_mirror)
     [ -n "$mirror" ] || { echo "no Debian mirror in the apt sources" >&2; return 1; }
-    mmdebstrap --quiet --variant="${3:-buildd}" --format=tar "$1" "$2.tmp" "$mirror" && mv "$2.tmp" "$2"
+    # shellcheck disable=SC2016 # the hook's $1 is the root, mmdebstrap's to fill
+    mmdebstrap --quiet --variant="${3:-buildd}" --format=tar --dpkgopt=force-unsafe-io \
+        --customize-hook='echo "man-db man-db/auto-update boolean false" | chroot "$1" debconf-set-selections' \
+        "$1" "$2.tmp" "$mirror" && mv "$2.tmp" "$2"
 }
 
 # root_tarball SUITE: prints ~/.cache/sbuild/SUITE-amd64.tar, after making

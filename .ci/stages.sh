@@ -136,7 +136,7 @@ wait_lanes() {
     if [ -s "$STAGES_DIR/why" ]; then
         echo "Where the time of these stages goes, and why it cannot shrink:"
         while read -r name text; do
-            ! grep -q "^$name " "$STAGES_DIR/started" || echo "$name: $text" | fold -s -w 76 | sed 's/ *$//; 1s/^/  /; 1!s/^/      /'
+            ! grep -q "^$name " "$STAGES_DIR/started" || echo "$name: $text" | fold -s -w 72 | sed 's/ *$//; 1s/^/  /; 1!s/^/      /'
         done <"$STAGES_DIR/why"
     fi
     [ ${#failed[@]} -eq 0 ]

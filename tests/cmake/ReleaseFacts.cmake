@@ -5,26 +5,32 @@
 # it), EXPECTED_UPSTREAM (the upstream version, which the build's own
 # artifacts carry), EXPECTED_DATE (the release date, YYYY-MM-DD, UTC),
 # EXPECTED_EPOCH (the time every artifact carries) and EXPECTED_TIME (it
-# as YYYY-MM-DD HH:MM:SS, UTC); EXPECTED_BINARY_ONLY is "yes" for a binNMU.
+# as YYYY-MM-DD HH:MM:SS, UTC), EXPECTED_SUITE (the entry's distribution);
+# EXPECTED_BINARY_ONLY is "yes" for a binNMU.
 #   -DCHANGELOG=.../debian/changelog
 #   [-DEPOCH=seconds] the time the artifacts carry when it is not the
 #                     release's: a build with SOURCE_DATE_EPOCH set
+# Run as a script of its own (cmake -DCHANGELOG=... -P ReleaseFacts.cmake),
+# it prints them, NAME=value a line without EXPECTED_, for the release's
+# scripts (scripts/release-facts.sh): one derivation for every check.
 # One run of the parser for every field: the newest entry's fields, one a
 # line (only Changes goes on to lines that start with a space).
 find_program(DPKG_PARSECHANGELOG dpkg-parsechangelog REQUIRED)
 execute_process(COMMAND ${DPKG_PARSECHANGELOG} -l ${CHANGELOG} OUTPUT_VARIABLE newest_entry
                 COMMAND_ERROR_IS_FATAL ANY)
-foreach(field Version Timestamp Binary-Only)
+foreach(field Version Timestamp Distribution Binary-Only)
     set(${field} "")
     if("\n${newest_entry}" MATCHES "\n${field}: ([^\n]+)")
         set(${field} "${CMAKE_MATCH_1}")
     endif()
 endforeach()
-# Every entry has these two; Binary-Only, only a binNMU's.
-if(Version STREQUAL "" OR Timestamp STREQUAL "")
-    message(FATAL_ERROR "dpkg-parsechangelog gives no Version or no Timestamp for ${CHANGELOG}")
+# Every entry has these three; Binary-Only, only a binNMU's.
+if(Version STREQUAL "" OR Timestamp STREQUAL "" OR Distribution STREQUAL "")
+    message(FATAL_ERROR "dpkg-parsechangelog gives no Version, Timestamp or Distribution for "
+                        "${CHANGELOG}")
 endif()
 set(EXPECTED_VERSION ${Version})
+set(EXPECTED_SUITE ${Distribution})
 set(EXPECTED_BINARY_ONLY "${Binary-Only}")
 # deb-version(7): [epoch:]upstream[-revision]. A native version has no
 # revision, and carries the NMU, stable, backport and binNMU suffixes that
@@ -55,4 +61,11 @@ if(was_set)
     set(ENV{SOURCE_DATE_EPOCH} "${saved}")
 else()
     unset(ENV{SOURCE_DATE_EPOCH})
+endif()
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+    foreach(fact VERSION FILE_VERSION UPSTREAM DATE EPOCH TIME SUITE BINARY_ONLY)
+        execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${fact}=${EXPECTED_${fact}}"
+                        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
 endif()

@@ -8,6 +8,9 @@
 #   scripts.checks_take_the_suites_root run-autopkgtest, run-piuparts and
 #                                       run-sbuild, without --chroot, start
 #                                       from the root of the suite asked for
+#   scripts.version_forms               the scripts' reading of each form of
+#                                       Debian version gives the build's
+#                                       upstream version
 dotquad_find_tool(GIT git scripts.release_refuses_unreleased)
 dotquad_find_tool(DCH dch scripts.release_refuses_unreleased)
 if(GIT AND DCH)
@@ -22,3 +25,7 @@ add_test(NAME scripts.checks_take_the_suites_root
                  ${PROJECT_SOURCE_DIR})
 set_tests_properties(scripts.checks_take_the_suites_root PROPERTIES SKIP_RETURN_CODE 77)
 dotquad_label(scripts.checks_take_the_suites_root)
+if(NOT CMAKE_CROSSCOMPILING)
+    dotquad_check(scripts.version_forms CheckVersionForms.cmake -DSOURCE=${PROJECT_SOURCE_DIR}
+                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/version-forms-scripts -DSIDE=scripts)
+endif()

@@ -8,6 +8,9 @@
 #   scripts.checks_take_the_suites_root run-autopkgtest, run-piuparts and
 #                                       run-sbuild, without --chroot, start
 #                                       from the root of the suite asked for
+#   scripts.binnmu_takes_only_a_binnmu  check-binnmu refuses what dch
+#                                       --bin-nmu does not write, before
+#                                       building, and takes what it does
 #   scripts.version_forms               the scripts' reading of each form of
 #                                       Debian version gives the build's
 #                                       upstream version
@@ -19,6 +22,11 @@ if(GIT AND DCH)
                      ${PROJECT_SOURCE_DIR})
     set_tests_properties(scripts.release_refuses_unreleased PROPERTIES SKIP_RETURN_CODE 77)
     dotquad_label(scripts.release_refuses_unreleased)
+    add_test(NAME scripts.binnmu_takes_only_a_binnmu
+             COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/binnmu-takes-only-a-binnmu
+                     ${PROJECT_SOURCE_DIR})
+    set_tests_properties(scripts.binnmu_takes_only_a_binnmu PROPERTIES SKIP_RETURN_CODE 77)
+    dotquad_label(scripts.binnmu_takes_only_a_binnmu)
 endif()
 add_test(NAME scripts.checks_take_the_suites_root
          COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/checks-take-the-suites-root

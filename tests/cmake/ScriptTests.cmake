@@ -11,6 +11,11 @@
 #   scripts.binnmu_takes_only_a_binnmu  check-binnmu refuses what dch
 #                                       --bin-nmu does not write, before
 #                                       building, and takes what it does
+#   scripts.reproducible_checks_the_whole_run
+#                                       check-reproducible, on logs of a
+#                                       stand-in reprotest: two at once make
+#                                       the user once; each package, the
+#                                       other user and each variation held
 #   scripts.version_forms               the scripts' reading of each form of
 #                                       Debian version gives the build's
 #                                       upstream version
@@ -33,6 +38,11 @@ add_test(NAME scripts.checks_take_the_suites_root
                  ${PROJECT_SOURCE_DIR})
 set_tests_properties(scripts.checks_take_the_suites_root PROPERTIES SKIP_RETURN_CODE 77)
 dotquad_label(scripts.checks_take_the_suites_root)
+add_test(NAME scripts.reproducible_checks_the_whole_run
+         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/reproducible-checks-the-whole-run
+                 ${PROJECT_SOURCE_DIR})
+set_tests_properties(scripts.reproducible_checks_the_whole_run PROPERTIES SKIP_RETURN_CODE 77)
+dotquad_label(scripts.reproducible_checks_the_whole_run)
 if(NOT CMAKE_CROSSCOMPILING)
     dotquad_check(scripts.version_forms CheckVersionForms.cmake -DSOURCE=${PROJECT_SOURCE_DIR}
                   -DWORK=${CMAKE_CURRENT_BINARY_DIR}/version-forms-scripts -DSIDE=scripts)

@@ -48,8 +48,17 @@ file(READ ${PAGE} source)
 listable(source "${source}")
 string(REPLACE "\n" ";" source "${source}")
 set(literals "")
+set(faults "")
 set(example OFF)
+set(previous "")
 foreach(line IN LISTS source)
+    # Where a quoted text falls depends on the width, so each in running
+    # text must have fixed spaces, not only those that fall at a line's end
+    # at these widths; a tag (after .TP) stands on a line of its own.
+    if(line MATCHES "^\\.B[RI]? \"[^\"]*[^\\\"] [^\"]*\"" AND NOT previous STREQUAL ".TP")
+        string(APPEND faults "\n  a quoted text in running text with a plain space, which may break: ${line}")
+    endif()
+    set(previous "${line}")
     if(line STREQUAL ".EX")
         set(example ON)
     elseif(line STREQUAL ".EE")
@@ -68,7 +77,6 @@ foreach(line IN LISTS source)
         list(APPEND literals "${literal}")
     endif()
 endforeach()
-set(faults "")
 foreach(width IN LISTS WIDTHS)
     execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LD_PRELOAD LC_ALL=C.UTF-8 LANG=C.UTF-8
                             MANWIDTH=${width} ${MAN} -l ${PAGE}

@@ -23,28 +23,35 @@ function(require_row file start end what)
     message(SEND_ERROR "${file}: no row '${start}...${end}' for ${what}")
 endfunction()
 
-# The rows of the table whose header line starts with HEADER, up to the
-# first line that is not a row: another table's rows are not counted.
-function(table_rows file header out)
-    file(STRINGS ${file} lines ENCODING UTF-8)
+# The rows of the table under the section SECTION whose header line starts
+# with HEADER, as the docs' one Markdown reader gives them: another table's
+# rows are not counted.
+function(table_rows file section header out)
+    execute_process(COMMAND bash ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../docs/markdown-section
+                            ${file} "${section}" tables
+                    OUTPUT_VARIABLE tables RESULT_VARIABLE failed)
+    if(failed)
+        message(SEND_ERROR "${file}: no tables under '## ${section}'")
+    endif()
+    # A row's ";" is text, not a break between two rows, here and in the
+    # list of rows.
+    string(REPLACE ";" "\\;" tables "${tables}")
+    string(REPLACE "\n" ";" lines "${tables}")
     set(rows "")
     set(in_table OFF)
     foreach(line IN LISTS lines)
         string(FIND "${line}" "${header}" at)
         if(NOT in_table AND at EQUAL 0)
             set(in_table ON)
-        elseif(in_table AND line MATCHES "^\\|")
-            if(NOT line MATCHES "^\\|[-|]+$")
-                # A row's ";" is text, not a break between two rows.
-                string(REPLACE ";" "\\;" line "${line}")
-                list(APPEND rows "${line}")
-            endif()
-        elseif(in_table)
+        elseif(in_table AND line STREQUAL "")
             break()
+        elseif(in_table)
+            string(REPLACE ";" "\\;" line "${line}")
+            list(APPEND rows "${line}")
         endif()
     endforeach()
     if(NOT in_table)
-        message(SEND_ERROR "${file}: no table headed '${header}'")
+        message(SEND_ERROR "${file}: no table headed '${header}' under '## ${section}'")
     endif()
     set(${out} "${rows}" PARENT_SCOPE)
 endfunction()
@@ -52,7 +59,7 @@ endfunction()
 execute_process(COMMAND bash ${SETUP} --list OUTPUT_VARIABLE groups COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX MATCHALL "[^\n]+" groups "${groups}")
 # One row for each group, and no row for a group the script does not have.
-table_rows(${HACKING} "| Group | Packages |" group_rows)
+table_rows(${HACKING} Prerequisites "| Group | Packages |" group_rows)
 list(LENGTH groups group_count)
 list(LENGTH group_rows row_count)
 if(group_count EQUAL 0 OR NOT row_count EQUAL group_count)
@@ -70,7 +77,7 @@ endforeach()
 execute_process(COMMAND ${DRIVER} --library-table OUTPUT_VARIABLE rows COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX MATCHALL "[^\n]+" rows "${rows}")
 # And no row in README.md for a text on which the libraries agree.
-table_rows(${README} "| Text |" text_rows)
+table_rows(${README} "Where the libraries differ" "| Text |" text_rows)
 list(LENGTH rows difference_count)
 list(LENGTH text_rows row_count)
 if(difference_count EQUAL 0)

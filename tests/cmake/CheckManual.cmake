@@ -36,6 +36,8 @@ endif()
 if(NOT DEFINED WIDTHS)
     return()
 endif()
+# A rendered page's empty lines are items of its list, as they are lines.
+cmake_policy(SET CMP0007 NEW)
 # Text as one item of a CMake list: its list characters stand in for
 # themselves as words.
 function(listable var text)

@@ -55,8 +55,11 @@ if(NOT CMAKE_CROSSCOMPILING)
                  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/docs/examples-match-the-tool
                          $<TARGET_FILE:dotquad> ${PROJECT_SOURCE_DIR}/README.md
                          ${PROJECT_SOURCE_DIR}/doc/dotquad.1.in)
+        # The manual quotes the line a failing inet_ntoa gives, which only
+        # the build with a failing layer prints.
         add_test(NAME docs.manual_prose_matches_the_tool
                  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/docs/prose-matches-the-tool
+                         --program=dotquad-ntoa-fails=$<TARGET_FILE:dotquad_ntoa_fails>
                          $<TARGET_FILE:dotquad> ${PROJECT_SOURCE_DIR}/doc/dotquad.1.in
                          ${PROJECT_SOURCE_DIR}/doc/README-windows.txt.in)
         add_test(NAME docs.readme_prose_matches_the_tool

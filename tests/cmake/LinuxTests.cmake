@@ -36,6 +36,9 @@ dotquad_find_tool(MAN man "manual.renders_without_warnings")
 if(MAN)
     dotquad_check(manual.renders_without_warnings CheckManual.cmake -DMAN=${MAN}
                   -DPAGE=${PROJECT_BINARY_DIR}/dotquad.1 -DCHANGELOG=${PROJECT_SOURCE_DIR}/debian/changelog)
+    dotquad_check(manual.reads_at_a_terminal CheckManual.cmake -DMAN=${MAN}
+                  -DPAGE=${PROJECT_BINARY_DIR}/dotquad.1 -DCHANGELOG=${PROJECT_SOURCE_DIR}/debian/changelog
+                  "-DWIDTHS=80;100")
 endif()
 
 if(NOT CMAKE_CROSSCOMPILING)

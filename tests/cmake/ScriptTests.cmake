@@ -19,30 +19,73 @@
 #   scripts.version_forms               the scripts' reading of each form of
 #                                       Debian version gives the build's
 #                                       upstream version
-dotquad_find_tool(GIT git scripts.release_refuses_unreleased)
-dotquad_find_tool(DCH dch scripts.release_refuses_unreleased)
-if(GIT AND DCH)
-    add_test(NAME scripts.release_refuses_unreleased
-             COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/release-refuses-unreleased
-                     ${PROJECT_SOURCE_DIR})
-    set_tests_properties(scripts.release_refuses_unreleased PROPERTIES SKIP_RETURN_CODE 77)
-    dotquad_label(scripts.release_refuses_unreleased)
-    add_test(NAME scripts.binnmu_takes_only_a_binnmu
-             COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/binnmu-takes-only-a-binnmu
-                     ${PROJECT_SOURCE_DIR})
-    set_tests_properties(scripts.binnmu_takes_only_a_binnmu PROPERTIES SKIP_RETURN_CODE 77)
-    dotquad_label(scripts.binnmu_takes_only_a_binnmu)
+#
+# ctest shows no reason for a skip, so configure says here what leaves a
+# test out or makes it skip its rows, in plain lines: the Quick start's
+# suite needs none of these tools, and a missing one is no fault of the
+# build. With DOTQUAD_REQUIRE_ALL_CHECKS (CI) a missing tool fails instead.
+function(dotquad_script_skipped test reason)
+    message(STATUS "${test}: skipped: ${reason}")
+endfunction()
+
+# build-release builds from git: in an upstream tarball there is nothing
+# to build a release from, and no git is needed.
+if(NOT EXISTS ${PROJECT_SOURCE_DIR}/.git)
+    dotquad_script_skipped("scripts.release_refuses_unreleased and scripts.binnmu_takes_only_a_binnmu"
+                           "the source is not a git clone, which scripts/build-release builds from")
+else()
+    find_program(GIT git)
+    find_program(DCH dch)
+    set(missing "")
+    foreach(tool IN ITEMS GIT DCH)
+        if(NOT ${tool})
+            string(TOLOWER ${tool} program)
+            list(APPEND missing ${program})
+        endif()
+    endforeach()
+    if(missing AND DOTQUAD_REQUIRE_ALL_CHECKS)
+        message(FATAL_ERROR "scripts.release_refuses_unreleased and scripts.binnmu_takes_only_a_binnmu "
+                            "need ${missing}, which is not installed")
+    elseif(missing)
+        list(JOIN missing " and " missing)
+        dotquad_script_skipped("scripts.release_refuses_unreleased and scripts.binnmu_takes_only_a_binnmu"
+                               "${missing} is not installed (scripts/install-deps deb installs it)")
+    else()
+        add_test(NAME scripts.release_refuses_unreleased
+                 COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/release-refuses-unreleased
+                         ${PROJECT_SOURCE_DIR})
+        set_tests_properties(scripts.release_refuses_unreleased PROPERTIES SKIP_RETURN_CODE 77)
+        dotquad_label(scripts.release_refuses_unreleased)
+        add_test(NAME scripts.binnmu_takes_only_a_binnmu
+                 COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/binnmu-takes-only-a-binnmu
+                         ${PROJECT_SOURCE_DIR})
+        set_tests_properties(scripts.binnmu_takes_only_a_binnmu PROPERTIES SKIP_RETURN_CODE 77)
+        dotquad_label(scripts.binnmu_takes_only_a_binnmu)
+    endif()
 endif()
+
 add_test(NAME scripts.checks_take_the_suites_root
          COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/checks-take-the-suites-root
                  ${PROJECT_SOURCE_DIR})
 set_tests_properties(scripts.checks_take_the_suites_root PROPERTIES SKIP_RETURN_CODE 77)
 dotquad_label(scripts.checks_take_the_suites_root)
+execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/checks-take-the-suites-root --skips
+                        ${PROJECT_SOURCE_DIR}
+                OUTPUT_VARIABLE skips OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT skips STREQUAL "")
+    string(REPLACE "\n" "; " skips "${skips}")
+    dotquad_script_skipped(scripts.checks_take_the_suites_root "some rows, on this machine: ${skips}")
+endif()
 add_test(NAME scripts.reproducible_checks_the_whole_run
          COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/reproducible-checks-the-whole-run
                  ${PROJECT_SOURCE_DIR})
 set_tests_properties(scripts.reproducible_checks_the_whole_run PROPERTIES SKIP_RETURN_CODE 77)
 dotquad_label(scripts.reproducible_checks_the_whole_run)
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT uid STREQUAL "0")
+    dotquad_script_skipped(scripts.reproducible_checks_the_whole_run
+                           "it runs only as root, as scripts/check-reproducible does for its user variation")
+endif()
 if(NOT CMAKE_CROSSCOMPILING)
     dotquad_check(scripts.version_forms CheckVersionForms.cmake -DSOURCE=${PROJECT_SOURCE_DIR}
                   -DWORK=${CMAKE_CURRENT_BINARY_DIR}/version-forms-scripts -DSIDE=scripts)

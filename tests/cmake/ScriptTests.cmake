@@ -16,6 +16,12 @@
 #                                       stand-in reprotest: two at once make
 #                                       the user once; each package, the
 #                                       other user and each variation held
+#   scripts.build_profiles_reads_the_nocheck_names
+#                                       check-build-profiles, on a stand-in
+#                                       sbuild: every <!nocheck> name of the
+#                                       .dsc and what it brings is checked
+#                                       in the root, save what the rest
+#                                       pulls in
 #   scripts.version_forms               the scripts' reading of each form of
 #                                       Debian version gives the build's
 #                                       upstream version
@@ -86,6 +92,11 @@ if(NOT uid STREQUAL "0")
     dotquad_script_skipped(scripts.reproducible_checks_the_whole_run
                            "it runs only as root, as scripts/check-reproducible does for its user variation")
 endif()
+add_test(NAME scripts.build_profiles_reads_the_nocheck_names
+         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/build-profiles-reads-the-nocheck-names
+                 ${PROJECT_SOURCE_DIR})
+set_tests_properties(scripts.build_profiles_reads_the_nocheck_names PROPERTIES SKIP_RETURN_CODE 77)
+dotquad_label(scripts.build_profiles_reads_the_nocheck_names)
 if(NOT CMAKE_CROSSCOMPILING)
     dotquad_check(scripts.version_forms CheckVersionForms.cmake -DSOURCE=${PROJECT_SOURCE_DIR}
                   -DWORK=${CMAKE_CURRENT_BINARY_DIR}/version-forms-scripts -DSIDE=scripts)

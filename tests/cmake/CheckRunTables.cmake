@@ -1,0 +1,58 @@
+# tests/driver/run-tables fails on a run that leaves out a table, and on one
+# that leaves out a single case of a table, and says which: the driver is
+# run with filters that do each, on one table of its own.
+#   -DRUN_TABLES=.../run-tables -DDRIVER=.../dotquad_cli_test
+#   -DARGS=--tool=...;--libc=...   the driver's arguments
+#   -DTABLE=argument_count/usage   the table the filters keep
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND ${DRIVER} ${ARGS} --gtest_list_tests OUTPUT_VARIABLE listing
+                COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCHALL "[^\n]+" lines "${listing}")
+set(tables "")
+set(cases "")
+set(table "")
+foreach(line IN LISTS lines)
+    if(line MATCHES "^([^ ].*)\\.$")
+        set(table ${CMAKE_MATCH_1})
+        list(APPEND tables ${table})
+    elseif(table STREQUAL TABLE AND line MATCHES "^  ([^ ]+)")
+        list(APPEND cases ${CMAKE_MATCH_1})
+    endif()
+endforeach()
+list(LENGTH cases count)
+if(NOT TABLE IN_LIST tables OR count LESS 2)
+    message(FATAL_ERROR "the driver has no table ${TABLE} of two cases or more:\n${listing}")
+endif()
+list(REMOVE_ITEM tables ${TABLE})
+if(NOT tables)
+    message(FATAL_ERROR "the driver has no table besides ${TABLE}:\n${listing}")
+endif()
+list(GET cases 0 dropped)
+
+# FILTER, then the lines that run-tables must print for it.
+set(runs "${TABLE}.*" "${TABLE}.*:-${TABLE}.${dropped}")
+math(EXPR kept "${count} - 1")
+set(expected_0 "${TABLE}: ${count} of ${count} cases passed")
+foreach(other IN LISTS tables)
+    list(APPEND expected_0 "${other}: 0 of [0-9]+ cases passed\n${other}: no case ran")
+endforeach()
+set(expected_1 "${TABLE}: ${kept} of ${count} cases passed\n${TABLE}: not every case passed")
+set(bad "")
+foreach(i RANGE 1)
+    list(GET runs ${i} filter)
+    execute_process(COMMAND sh ${RUN_TABLES} ${DRIVER} ${ARGS} --gtest_filter=${filter}
+                    OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
+    if(status EQUAL 0)
+        list(APPEND bad "--gtest_filter=${filter}: run-tables passed")
+    endif()
+    foreach(line IN LISTS expected_${i})
+        if(NOT output MATCHES "(^|\n)${line}\n")
+            list(APPEND bad "--gtest_filter=${filter}: run-tables did not say\n    ${line}")
+        endif()
+    endforeach()
+endforeach()
+if(bad)
+    list(JOIN bad "\n  " bad)
+    message(FATAL_ERROR "run-tables:\n  ${bad}\n${output}")
+endif()
+message(STATUS "run-tables fails on a table left out (${tables}) and on a case left out")

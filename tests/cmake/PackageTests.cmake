@@ -3,8 +3,9 @@
 # is rebuilt for the test.
 #   package.lintian          every .changes, source and binary
 #   package.upstream_tarball the upstream tarball and the orig tarball: the
-#                            same bytes, xz in one thread, the tar's
-#                            prefix, modes, owners and times
+#                            same bytes, those that git archive | xz
+#                            makes of HEAD's tree, xz in one thread, the
+#                            tar's prefix, modes, owners and times
 #   package.log_ARCH         the build's log: the test suite ran where it
 #                            was not turned off, and always on amd64
 #   package.blhc_ARCH        blhc: every compile and link in that log had
@@ -42,9 +43,11 @@ endif()
 
 dotquad_find_tool(XZ xz package.upstream_tarball)
 find_program(TAR tar REQUIRED)
-if(XZ)
+dotquad_find_tool(GIT git package.upstream_tarball)
+if(XZ AND GIT)
     dotquad_check(package.upstream_tarball CheckUpstreamTarball.cmake -DDIR=${DOTQUAD_PACKAGES}
-                  -DCHANGELOG=${changelog} -DXZ=${XZ} -DTAR=${TAR} -DOUT=${unpacked}/upstream)
+                  -DCHANGELOG=${changelog} -DXZ=${XZ} -DTAR=${TAR} -DOUT=${unpacked}/upstream
+                  -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DGIT=${GIT})
 endif()
 
 # The tables that need only the tool, which the driver runs when it is not

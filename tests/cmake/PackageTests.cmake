@@ -33,12 +33,13 @@ execute_process(COMMAND dpkg-parsechangelog -l ${changelog} -S Version
 string(REGEX REPLACE "^[0-9]+:" "" version "${version}")
 
 dotquad_find_tool(LINTIAN lintian package.lintian)
+find_program(DPKG_DEB dpkg-deb REQUIRED)
 if(LINTIAN)
     file(GLOB overrides ${PROJECT_SOURCE_DIR}/debian/source/lintian-overrides
                         ${PROJECT_SOURCE_DIR}/debian/*lintian-overrides)
     dotquad_check(package.lintian CheckLintian.cmake -DLINTIAN=${LINTIAN}
                   -DDIR=${DOTQUAD_PACKAGES} -DCHANGELOG=${changelog} "-DARCHES=${arches}"
-                  "-DOVERRIDES=${overrides}")
+                  "-DOVERRIDES=${overrides}" -DDPKG_DEB=${DPKG_DEB} -DOUT=${unpacked}/lintian)
 endif()
 
 dotquad_find_tool(XZ xz package.upstream_tarball)
@@ -58,7 +59,6 @@ set(emulator_arm64 qemu-aarch64 /usr/aarch64-linux-gnu)
 set(emulator_armhf qemu-arm /usr/arm-linux-gnueabihf)
 set(emulator_s390x qemu-s390x /usr/s390x-linux-gnu)
 set(big_endian_s390x --big-endian)
-find_program(DPKG_DEB dpkg-deb REQUIRED)
 dotquad_find_tool(BLHC blhc "package.blhc_*")
 dotquad_find_tool(HARDENING_CHECK hardening-check "package.hardening_*")
 # The packages are built in a Debian 12 root, whose hardening flags are the

@@ -23,10 +23,17 @@
 #   package.sums             SHA256SUMS: every file of the folder, each
 #                            sum right
 set(changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
-# The architectures the release is built for: every check of them is
-# registered from this list, and package.lintian counts the release's
-# .changes against it.
-set(arches amd64 arm64 armhf i386 s390x)
+# The architectures the release is built for, as scripts/build-release
+# builds them: amd64 natively, the others (its arches) cross. Every check
+# of them is registered from this list, and package.lintian holds the
+# release's .changes to it.
+file(STRINGS ${PROJECT_SOURCE_DIR}/scripts/build-release cross_arches REGEX "^arches=\\(.*\\)$")
+list(LENGTH cross_arches count)
+if(NOT count EQUAL 1 OR NOT cross_arches MATCHES "^arches=\\(([a-z0-9 ]+)\\)$")
+    message(FATAL_ERROR "scripts/build-release has no one line arches=(...): ${cross_arches}")
+endif()
+separate_arguments(cross_arches UNIX_COMMAND "${CMAKE_MATCH_1}")
+set(arches amd64 ${cross_arches})
 set(unpacked ${CMAKE_CURRENT_BINARY_DIR}/packages)
 execute_process(COMMAND dpkg-parsechangelog -l ${changelog} -S Version
                 OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)

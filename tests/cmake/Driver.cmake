@@ -38,6 +38,8 @@ foreach(suite IN LISTS suites)
     list(APPEND DOTQUAD_CLI_TESTS ${name})
 endforeach()
 dotquad_check_run_tables(${driver})
+# It starts the tool as the tables' tests do, in their environment.
+list(APPEND DOTQUAD_CLI_TESTS cli.run_tables_fails_on_a_case_left_out)
 # And no table of the driver is left off that list.
 dotquad_check(cli.every_table_registered CheckDriverSuites.cmake -DDRIVER=${driver}
               "-DSUITES=${suites}")

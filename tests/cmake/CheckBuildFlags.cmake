@@ -3,17 +3,24 @@
 # as one run in dpkg-buildflags' order, and its last optimisation option is
 # dpkg-buildflags' own (-O2, or -O0 with noopt), so that nothing the build
 # adds after them chooses another. What dpkg-buildflags gives is asked of
-# this machine's dpkg-buildflags, through debian/rules (its
-# DEB_BUILD_MAINT_OPTIONS), for the log's architecture and the
-# DEB_BUILD_OPTIONS of its .buildinfo; a log whose build root had another
-# release of dpkg-dev (sbuild lists its version) is skipped, since the
-# flags differ between releases. Every source of the tool must be among
-# the lines.
-#   -DLOG=.../dotquad_VERSION_ARCH.build -DARCH=amd64 -DRULES=.../debian/rules
-#   -DSOURCES=.../src -DMAKE=... -DOUT=dir
+# this machine's dpkg-buildflags with the project's hardening and nothing
+# else, for the log's architecture and the DEB_BUILD_OPTIONS of its
+# .buildinfo: not through debian/rules, whose own additions would then
+# pass for dpkg-buildflags'. A log whose build root had another release of
+# dpkg-dev (sbuild lists its version) is skipped, since the flags differ
+# between releases. The Linux tool's sources (cmake/DotquadSources.cmake)
+# are exactly the project's sources on the lines.
+#   -DLOG=.../dotquad_VERSION_ARCH.build -DARCH=amd64 -DOUT=dir
+#   -DSOURCE_DIR=... the tree that was built (or -DSOURCES=TREE/src)
 #   [-DBUILDDIR=dir] the build's folder, as the log names it
 #                    (default /<<PKGBUILDDIR>>, sbuild's)
 #   [-DBUILD_OPTIONS=...] DEB_BUILD_OPTIONS, for a log without a .buildinfo
+#
+# The hardening that debian/rules exports as DEB_BUILD_MAINT_OPTIONS, and
+# the flags it adds of its own (DEB_*FLAGS_MAINT_*): none. A change to
+# either in the rules must be made here too, or the check fails.
+set(maint_options "hardening=+all")
+set(maint_flags "")
 if(NOT EXISTS ${LOG})
     message(FATAL_ERROR "no build log ${LOG}")
 endif()
@@ -54,9 +61,9 @@ file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 foreach(flags CXXFLAGS CPPFLAGS)
     execute_process(COMMAND env -i PATH=$ENV{PATH} HOME=${OUT} LC_ALL=C DEB_HOST_ARCH=${ARCH}
-                            "DEB_BUILD_OPTIONS=${BUILD_OPTIONS}" ${MAKE} -s -f ${RULES}
-                            "--eval=dotquad-buildflags: ; @dpkg-buildflags --get ${flags}"
-                            dotquad-buildflags
+                            "DEB_BUILD_OPTIONS=${BUILD_OPTIONS}"
+                            "DEB_BUILD_MAINT_OPTIONS=${maint_options}" ${maint_flags}
+                            dpkg-buildflags --get ${flags}
                     WORKING_DIRECTORY ${OUT} OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE
                     COMMAND_ERROR_IS_FATAL ANY)
     string(REPLACE "${OUT}" "${BUILDDIR}" value "${value}")
@@ -116,23 +123,39 @@ foreach(line IN LISTS lines)
     endif()
 endforeach()
 
-# The tool's own sources, those of another platform aside.
-file(GLOB sources RELATIVE ${SOURCES} ${SOURCES}/*.cpp)
-list(FILTER sources EXCLUDE REGEX "win32")
-if(NOT sources)
-    message(FATAL_ERROR "no sources in ${SOURCES}")
+# The Linux tool's sources, from the list the build reads, and the
+# project's sources that the lines compile (the tests' are in tests/).
+if(NOT DEFINED SOURCE_DIR)
+    if(NOT DEFINED SOURCES)
+        message(FATAL_ERROR "no -DSOURCE_DIR, the tree that was built")
+    endif()
+    get_filename_component(SOURCE_DIR ${SOURCES} DIRECTORY)
 endif()
-foreach(source IN LISTS sources)
-    set(found OFF)
-    foreach(file IN LISTS compiled)
-        if(file MATCHES "/src/${source}$")
-            set(found ON)
-        endif()
-    endforeach()
-    if(NOT found)
-        list(APPEND bad "no compile line for src/${source}")
+set(list_file ${SOURCE_DIR}/cmake/DotquadSources.cmake)
+if(NOT EXISTS ${list_file})
+    message(FATAL_ERROR "no ${list_file}, the list of the tool's sources")
+endif()
+include(${list_file})
+set(sources ${dotquad_flow_sources} ${dotquad_posix_sources})
+list(REMOVE_DUPLICATES sources)
+list(SORT sources)
+set(compiled_sources "")
+foreach(file IN LISTS compiled)
+    string(FIND "${file}" "${BUILDDIR}/src/" at)
+    if(at EQUAL 0)
+        file(RELATIVE_PATH file ${BUILDDIR} ${file})
+        list(APPEND compiled_sources ${file})
     endif()
 endforeach()
+list(REMOVE_DUPLICATES compiled_sources)
+list(SORT compiled_sources)
+if(NOT sources)
+    message(FATAL_ERROR "${list_file} names no source")
+elseif(NOT compiled_sources STREQUAL sources)
+    list(JOIN sources " " sources)
+    list(JOIN compiled_sources " " compiled_sources)
+    list(APPEND bad "the lines compile ${compiled_sources}, not the tool's ${sources}")
+endif()
 
 list(JOIN expected " " expected)
 if(bad)

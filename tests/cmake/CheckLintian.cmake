@@ -4,9 +4,14 @@
 # there, and they must be the source's and one for each architecture the
 # release is built for, no fewer and no others. A tag that does not apply
 # is overridden in debian/, with its reason (lintian-overrides); the
-# overrides lintian is told of must each be used, and each say why.
-#   -DLINTIAN=... -DDIR=the release's folder -DCHANGELOG=...
+# overrides lintian is told of must each be used, and each say why. That
+# lintian shows the pedantic, info and experimental tags is held too: a
+# probe package made here, with a tag of each, is checked in the same run
+# and must show all three.
+#   -DLINTIAN=... -DDIR=the release's folder -DCHANGELOG=... -DDPKG_DEB=...
+#   -DOUT=dir
 #   -DARCHES=amd64;arm64;... -DOVERRIDES=debian/source/lintian-overrides;...
+cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/ReleaseFacts.cmake)
 
 # Standards-Version is the Policy of the suite the changelog names. Debian
@@ -36,19 +41,51 @@ if(NOT found STREQUAL expected)
                        "${wanted} uploads: ${expected}")
 endif()
 
-foreach(changes IN LISTS found)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${LINTIAN} --pedantic -I -E
-                            ${DIR}/${changes}
-                    OUTPUT_VARIABLE tags ERROR_QUIET RESULT_VARIABLE failed)
-    if(failed OR NOT tags STREQUAL "")
-        message(SEND_ERROR "lintian on ${changes} (status ${failed}):\n${tags}")
+# The probe: an empty folder whose path repeats a segment (info and
+# pedantic), in a package of an architecture with no file that needs one
+# (experimental).
+set(probe_root ${OUT}/lintian-probe)
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${probe_root}/DEBIAN ${probe_root}/usr/share/lintian-probe/a/a)
+file(WRITE ${probe_root}/DEBIAN/control "Package: lintian-probe\nVersion: 1.0-1\n"
+     "Architecture: amd64\nMaintainer: probe <probe@example.org>\n"
+     "Description: probe of lintian's display levels\n the package holds one empty folder\n")
+execute_process(COMMAND ${DPKG_DEB} --root-owner-group --build ${probe_root} ${OUT}/probe.deb
+                OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+
+# One run for the probe and every upload, so that both see the same
+# options; the probe's own tags decide nothing but that.
+set(changes_files ${found})
+list(TRANSFORM changes_files PREPEND ${DIR}/)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${LINTIAN} --pedantic -I -E --fail-on none
+                        ${OUT}/probe.deb ${changes_files}
+                OUTPUT_VARIABLE tags ERROR_VARIABLE errors RESULT_VARIABLE failed)
+string(REGEX MATCHALL "[^\n]+" lines "${tags}")
+set(probe_levels "")
+set(said "")
+foreach(line IN LISTS lines)
+    if(line MATCHES "^([A-Z]): lintian-probe: ")
+        list(APPEND probe_levels ${CMAKE_MATCH_1})
     else()
-        message(STATUS "lintian on ${changes}: nothing to say")
+        string(APPEND said "${line}\n")
     endif()
 endforeach()
+foreach(level P I X)
+    if(NOT level IN_LIST probe_levels)
+        message(SEND_ERROR "lintian showed no ${level}: tag of the probe, which has one: it does not "
+                           "run pedantic (P), with info (I) and experimental (X) tags:\n${tags}")
+    endif()
+endforeach()
+if(failed OR NOT said STREQUAL "")
+    message(SEND_ERROR "lintian on ${found} (status ${failed}):\n${said}${errors}")
+else()
+    message(STATUS "lintian on ${found}: nothing to say; the probe's tags show P, I and X")
+endif()
 
 # Each override is the line after a comment (a block of them may share
-# one): what stands in for the reason lintian cannot check.
+# one): what stands in for the reason lintian cannot check. A blank line
+# ends a block, and a comment of no words is no reason. The lines are read
+# whole: file(STRINGS) would split one at a semicolon.
 if(NOT OVERRIDES)
     message(FATAL_ERROR "no overrides files given")
 endif()
@@ -57,12 +94,14 @@ foreach(file IN LISTS OVERRIDES)
         message(SEND_ERROR "no ${file}")
         continue()
     endif()
-    file(STRINGS ${file} lines)
+    file(READ ${file} text)
+    string(REPLACE ";" "\\;" text "${text}")
+    string(REPLACE "\n" ";" lines "${text}")
     set(reason OFF)
     foreach(line IN LISTS lines)
-        if(line MATCHES "^#")
+        if(line MATCHES "^#[ \t]*[^ \t]")
             set(reason ON)
-        elseif(line MATCHES "^[ \t]*$")
+        elseif(line MATCHES "^[ \t]*(#[ \t]*)?$")
             set(reason OFF)
         elseif(NOT reason)
             message(SEND_ERROR "${file}: the override '${line}' says no reason (a comment above it)")

@@ -4,8 +4,12 @@
 # sizes) with the dictionary of -6, unscaled; and every member of the tar
 # sits under dotquad-UPSTREAM/, has mode 644 or 755 (directories 755), is
 # owned by root as git writes it (uid and gid 0, names root or empty), and
-# carries the release time, as does git's pax global header.
+# carries the release time, as does git's pax global header. Above all, it
+# is byte for byte what the documented command makes of the tree of
+# SOURCE_DIR's HEAD, which is what the release was built from; outside a
+# git work tree (an unpacked tarball) that is skipped, and said.
 #   -DDIR=release folder -DCHANGELOG=... -DXZ=... -DTAR=... -DOUT=dir
+#   -DSOURCE_DIR=the project's tree -DGIT=...
 #   [-DEPOCH=seconds] the time when the release was built with
 #                     SOURCE_DATE_EPOCH
 include(${CMAKE_CURRENT_LIST_DIR}/ReleaseFacts.cmake)
@@ -22,6 +26,48 @@ file(SHA256 ${tarball} sum)
 file(SHA256 ${orig} orig_sum)
 if(NOT sum STREQUAL orig_sum)
     message(SEND_ERROR "${orig} is not the same bytes as ${tarball}")
+endif()
+
+# The tarball again, from HEAD's tree, by the command of scripts/build-release
+# and HACKING.md's Releases: git's archive of a commit made for the tree at
+# the release time, with the prefix and umask 022, through xz -6 in one
+# thread with neither XZ_DEFAULTS nor XZ_OPT.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+set(no_config GIT_CONFIG_NOSYSTEM=1 GIT_CONFIG_GLOBAL=/dev/null)
+execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} rev-parse --is-inside-work-tree
+                OUTPUT_VARIABLE work_tree OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(NOT work_tree STREQUAL "true")
+    message(STATUS "${tarball} is not rebuilt: ${SOURCE_DIR} is not a git work tree, and the "
+                   "tarball is made of the tree of a git commit")
+else()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${no_config}
+                            ${GIT} -C ${SOURCE_DIR} rev-parse "HEAD^{tree}"
+                    OUTPUT_VARIABLE tree OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    set(who dotquad)
+    set(mail dotquad@example.org)
+    set(date "@${EXPECTED_EPOCH} +0000")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${no_config} GIT_AUTHOR_NAME=${who}
+                            GIT_AUTHOR_EMAIL=${mail} GIT_COMMITTER_NAME=${who}
+                            GIT_COMMITTER_EMAIL=${mail} "GIT_AUTHOR_DATE=${date}"
+                            "GIT_COMMITTER_DATE=${date}"
+                            ${GIT} -C ${SOURCE_DIR} commit-tree -m "dotquad ${EXPECTED_UPSTREAM}" ${tree}
+                    OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    set(rebuilt ${OUT}/${prefix}.tar.xz)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${no_config} ${GIT} -C ${SOURCE_DIR}
+                            -c tar.umask=022 -c core.autocrlf=false archive --format=tar
+                            --prefix=${prefix}/ ${commit}
+                    COMMAND ${CMAKE_COMMAND} -E env --unset=XZ_DEFAULTS --unset=XZ_OPT
+                            ${XZ} --format=xz --check=crc64 -6 --threads=1 --no-adjust --stdout
+                    OUTPUT_FILE ${rebuilt} COMMAND_ERROR_IS_FATAL ANY)
+    file(SHA256 ${rebuilt} rebuilt_sum)
+    if(NOT rebuilt_sum STREQUAL sum)
+        message(SEND_ERROR "${tarball} is not the bytes that git archive | xz -6 makes of the tree "
+                           "${tree} of HEAD (${rebuilt}); was it built from another commit, or "
+                           "with other settings?")
+    else()
+        message(STATUS "${tarball}: the bytes that git archive | xz -6 makes of HEAD's tree ${tree}")
+    endif()
 endif()
 
 # xz --robot -lvv: one tab-separated line per stream and per block, and a
@@ -55,8 +101,6 @@ else()
     endif()
 endif()
 
-file(REMOVE_RECURSE ${OUT})
-file(MAKE_DIRECTORY ${OUT})
 set(tar ${OUT}/${prefix}.tar)
 execute_process(COMMAND ${XZ} --decompress --stdout ${tarball} OUTPUT_FILE ${tar}
                 COMMAND_ERROR_IS_FATAL ANY)

@@ -161,3 +161,28 @@ endforeach()
 if(NOT strings STREQUAL expected)
     message(SEND_ERROR "${EXE}'s version strings are\n${strings}expected\n${expected}")
 endif()
+
+# And the version resource whole, as windres shows it, so that no field
+# holds more than the checks above look for: one language and code page in
+# Translation, no flag in the mask but the ones Windows defines
+# (VS_FFI_FILEFLAGSMASK), and nothing else in either block.
+set(expected_block "1 VERSIONINFO\n FILEVERSION ${commas}\n PRODUCTVERSION ${commas}\n")
+string(APPEND expected_block " FILEFLAGSMASK 0x3f\n FILEOS 0x40004\n FILETYPE 0x1\nBEGIN\n"
+       "  BLOCK \"StringFileInfo\"\n  BEGIN\n    BLOCK \"040904B0\"\n    BEGIN\n")
+string(REGEX REPLACE "([^\n]+)\n" "      \\1\n" indented "${expected}")
+string(APPEND expected_block "${indented}    END\n  END\n  BLOCK \"VarFileInfo\"\n  BEGIN\n"
+       "    VALUE \"Translation\", 0x409, 1200\n  END\nEND\n")
+set(block "")
+string(FIND "${resources}" "\n1 VERSIONINFO\n" at)
+if(NOT at EQUAL -1)
+    math(EXPR at "${at} + 1")
+    string(SUBSTRING "${resources}" ${at} -1 block)
+    string(FIND "${block}" "\nEND\n" end)
+    if(NOT end EQUAL -1)
+        math(EXPR end "${end} + 5")
+        string(SUBSTRING "${block}" 0 ${end} block)
+    endif()
+endif()
+if(NOT block STREQUAL expected_block)
+    message(SEND_ERROR "${EXE}'s version resource is\n${block}expected\n${expected_block}")
+endif()

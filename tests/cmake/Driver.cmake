@@ -2,9 +2,17 @@
 # it as one of its targets and registers one test per case. A cross build
 # builds it as a project of its own with the host compiler, from the same
 # source, and registers one test per table (DOTQUAD_CLI_TESTS).
+# run-tables, which the package checks and the autopkgtest run, fails on a
+# run that leaves out a table or a case of one.
+function(dotquad_check_run_tables driver)
+    dotquad_check(cli.run_tables_fails_on_a_case_left_out CheckRunTables.cmake
+                  -DRUN_TABLES=${PROJECT_SOURCE_DIR}/tests/driver/run-tables -DDRIVER=${driver}
+                  "-DARGS=${driver_args}" -DTABLE=argument_count/usage)
+endfunction()
 if(NOT CMAKE_CROSSCOMPILING)
     set(dotquad_driver_args ${driver_args})
     add_subdirectory(driver)
+    dotquad_check_run_tables($<TARGET_FILE:dotquad_cli_test>)
     return()
 endif()
 
@@ -29,6 +37,9 @@ foreach(suite IN LISTS suites)
                                             LABELS cli)
     list(APPEND DOTQUAD_CLI_TESTS ${name})
 endforeach()
+dotquad_check_run_tables(${driver})
+# It starts the tool as the tables' tests do, in their environment.
+list(APPEND DOTQUAD_CLI_TESTS cli.run_tables_fails_on_a_case_left_out)
 # And no table of the driver is left off that list.
 dotquad_check(cli.every_table_registered CheckDriverSuites.cmake -DDRIVER=${driver}
               "-DSUITES=${suites}")

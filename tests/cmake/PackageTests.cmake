@@ -3,8 +3,9 @@
 # is rebuilt for the test.
 #   package.lintian          every .changes, source and binary
 #   package.upstream_tarball the upstream tarball and the orig tarball: the
-#                            same bytes, xz in one thread, the tar's
-#                            prefix, modes, owners and times
+#                            same bytes, those that git archive | xz
+#                            makes of HEAD's tree, xz in one thread, the
+#                            tar's prefix, modes, owners and times
 #   package.log_ARCH         the build's log: the test suite ran where it
 #                            was not turned off, and always on amd64
 #   package.blhc_ARCH        blhc: every compile and link in that log had
@@ -22,29 +23,39 @@
 #   package.sums             SHA256SUMS: every file of the folder, each
 #                            sum right
 set(changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
-# The architectures the release is built for: every check of them is
-# registered from this list, and package.lintian counts the release's
-# .changes against it.
-set(arches amd64 arm64 armhf i386 s390x)
+# The architectures the release is built for, as scripts/build-release
+# builds them: amd64 natively, the others (its arches) cross. Every check
+# of them is registered from this list, and package.lintian holds the
+# release's .changes to it.
+file(STRINGS ${PROJECT_SOURCE_DIR}/scripts/build-release cross_arches REGEX "^arches=\\(.*\\)$")
+list(LENGTH cross_arches count)
+if(NOT count EQUAL 1 OR NOT cross_arches MATCHES "^arches=\\(([a-z0-9 ]+)\\)$")
+    message(FATAL_ERROR "scripts/build-release has no one line arches=(...): ${cross_arches}")
+endif()
+separate_arguments(cross_arches UNIX_COMMAND "${CMAKE_MATCH_1}")
+set(arches amd64 ${cross_arches})
 set(unpacked ${CMAKE_CURRENT_BINARY_DIR}/packages)
 execute_process(COMMAND dpkg-parsechangelog -l ${changelog} -S Version
                 OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX REPLACE "^[0-9]+:" "" version "${version}")
 
 dotquad_find_tool(LINTIAN lintian package.lintian)
+find_program(DPKG_DEB dpkg-deb REQUIRED)
 if(LINTIAN)
     file(GLOB overrides ${PROJECT_SOURCE_DIR}/debian/source/lintian-overrides
                         ${PROJECT_SOURCE_DIR}/debian/*lintian-overrides)
     dotquad_check(package.lintian CheckLintian.cmake -DLINTIAN=${LINTIAN}
                   -DDIR=${DOTQUAD_PACKAGES} -DCHANGELOG=${changelog} "-DARCHES=${arches}"
-                  "-DOVERRIDES=${overrides}")
+                  "-DOVERRIDES=${overrides}" -DDPKG_DEB=${DPKG_DEB} -DOUT=${unpacked}/lintian)
 endif()
 
 dotquad_find_tool(XZ xz package.upstream_tarball)
 find_program(TAR tar REQUIRED)
-if(XZ)
+dotquad_find_tool(GIT git package.upstream_tarball)
+if(XZ AND GIT)
     dotquad_check(package.upstream_tarball CheckUpstreamTarball.cmake -DDIR=${DOTQUAD_PACKAGES}
-                  -DCHANGELOG=${changelog} -DXZ=${XZ} -DTAR=${TAR} -DOUT=${unpacked}/upstream)
+                  -DCHANGELOG=${changelog} -DXZ=${XZ} -DTAR=${TAR} -DOUT=${unpacked}/upstream
+                  -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DGIT=${GIT})
 endif()
 
 # The tables that need only the tool, which the driver runs when it is not
@@ -55,7 +66,6 @@ set(emulator_arm64 qemu-aarch64 /usr/aarch64-linux-gnu)
 set(emulator_armhf qemu-arm /usr/arm-linux-gnueabihf)
 set(emulator_s390x qemu-s390x /usr/s390x-linux-gnu)
 set(big_endian_s390x --big-endian)
-find_program(DPKG_DEB dpkg-deb REQUIRED)
 dotquad_find_tool(BLHC blhc "package.blhc_*")
 dotquad_find_tool(HARDENING_CHECK hardening-check "package.hardening_*")
 # The packages are built in a Debian 12 root, whose hardening flags are the
@@ -71,7 +81,6 @@ if(HARDENING_CHECK)
         list(APPEND hardening_options --nobranchprotection)
     endif()
 endif()
-find_program(GNU_MAKE make REQUIRED)
 foreach(arch IN LISTS arches)
     set(log ${DOTQUAD_PACKAGES}/dotquad_${version}_${arch}.build)
     set(native OFF)
@@ -80,8 +89,7 @@ foreach(arch IN LISTS arches)
     endif()
     dotquad_check(package.log_${arch} CheckBuildLog.cmake -DLOG=${log} -DNATIVE=${native})
     dotquad_check(package.buildflags_${arch} CheckBuildFlags.cmake -DLOG=${log} -DARCH=${arch}
-                  -DRULES=${PROJECT_SOURCE_DIR}/debian/rules -DSOURCES=${PROJECT_SOURCE_DIR}/src
-                  -DMAKE=${GNU_MAKE} -DOUT=${unpacked}/buildflags_${arch})
+                  -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DOUT=${unpacked}/buildflags_${arch})
     set_tests_properties(package.buildflags_${arch} PROPERTIES SKIP_REGULAR_EXPRESSION "-- skipped: ")
     if(BLHC)
         add_test(NAME package.blhc_${arch} COMMAND ${BLHC} ${blhc_options} --arch=${arch} ${log})

@@ -1,6 +1,6 @@
 # How tests are registered. Each test's label is the first word of its
-# name (unit, cli, binary, manual, release, docs, scripts, package, wine), so that
-# `ctest -L package` runs one group.
+# name (unit, cli, binary, manual, release, docs, scripts, package, wine,
+# harness), so that `ctest -L package` runs one group.
 
 function(dotquad_label)
     foreach(test IN LISTS ARGN)

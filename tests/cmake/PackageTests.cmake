@@ -23,21 +23,21 @@
 #   package.sums             SHA256SUMS: every file of the folder, each
 #                            sum right
 set(changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
-# The architectures the release is built for, as scripts/build-release
-# builds them: amd64 natively, the others (its arches) cross. Every check
-# of them is registered from this list, and package.lintian holds the
-# release's .changes to it.
-file(STRINGS ${PROJECT_SOURCE_DIR}/scripts/build-release cross_arches REGEX "^arches=\\(.*\\)$")
-list(LENGTH cross_arches count)
-if(NOT count EQUAL 1 OR NOT cross_arches MATCHES "^arches=\\(([a-z0-9 ]+)\\)$")
-    message(FATAL_ERROR "scripts/build-release has no one line arches=(...): ${cross_arches}")
+# The architectures the release is built for, from their one list, which
+# scripts/build-release builds: amd64 natively, the others cross. Every
+# check of them is registered from this list, and package.lintian holds
+# the release's .changes to it.
+file(STRINGS ${PROJECT_SOURCE_DIR}/scripts/release-facts.sh arches REGEX "^release_arches=\\(.*\\)$")
+list(LENGTH arches count)
+if(NOT count EQUAL 1 OR NOT arches MATCHES "^release_arches=\\(([a-z0-9 ]+)\\)$")
+    message(FATAL_ERROR "scripts/release-facts.sh has no one line release_arches=(...): ${arches}")
 endif()
-separate_arguments(cross_arches UNIX_COMMAND "${CMAKE_MATCH_1}")
-set(arches amd64 ${cross_arches})
+separate_arguments(arches UNIX_COMMAND "${CMAKE_MATCH_1}")
 set(unpacked ${CMAKE_CURRENT_BINARY_DIR}/packages)
-execute_process(COMMAND dpkg-parsechangelog -l ${changelog} -S Version
-                OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-string(REGEX REPLACE "^[0-9]+:" "" version "${version}")
+# The release's file version, as the checks read the changelog.
+set(CHANGELOG ${changelog})
+include(${CMAKE_CURRENT_LIST_DIR}/ReleaseFacts.cmake)
+set(version ${EXPECTED_FILE_VERSION})
 
 dotquad_find_tool(LINTIAN lintian package.lintian)
 find_program(DPKG_DEB dpkg-deb REQUIRED)

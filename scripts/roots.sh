@@ -39,8 +39,10 @@ make_root_tarball() {
     mirror=$(debian_mirror)
     [ -n "$mirror" ] || { echo "no Debian mirror in the apt sources" >&2; return 1; }
     valid_until=$(apt_valid_until_option)
+    # Not --quiet, which hides mmdebstrap's errors too (an expired Release
+    # file among them).
     # shellcheck disable=SC2016 # the hook's $1 is the root, mmdebstrap's to fill
-    mmdebstrap --quiet --variant="${3:-buildd}" --format=tar --dpkgopt=force-unsafe-io \
+    mmdebstrap --variant="${3:-buildd}" --format=tar --dpkgopt=force-unsafe-io \
         ${valid_until:+"$valid_until"} \
         --customize-hook='echo "man-db man-db/auto-update boolean false" | chroot "$1" debconf-set-selections' \
         "$1" "$2.tmp" "$mirror" && mv "$2.tmp" "$2"

@@ -11,9 +11,21 @@ apt_source_uri() {
 
 debian_mirror() { apt_source_uri debian; }
 
+# apt_valid_until_option: mmdebstrap's --aptopt for this machine's
+# Acquire::Check-Valid-Until, when its apt sets one, or nothing. The
+# mirror is a fixed copy whose Release files expire: a root whose apt does
+# not say what the machine's says stops at its first apt-get update.
+# mmdebstrap writes the option into the root too, so every copy of it
+# (sbuild's, autopkgtest's, piuparts', a fresh root's) keeps it.
+apt_valid_until_option() {
+    local value
+    value=$(apt-config dump | sed -n 's/^Acquire::Check-Valid-Until "\(.*\)";$/\1/p')
+    [ -z "$value" ] || echo "--aptopt=Acquire::Check-Valid-Until \"$value\""
+}
+
 # make_root_tarball SUITE FILE [VARIANT]: SUITE's buildd root (or
 # mmdebstrap's VARIANT) from the mirror, as a tarball; FILE appears only
-# once it is whole.
+# once it is whole. Every root the project uses is made here.
 #
 # Each copy of the root is thrown away after one build or test, so dpkg
 # there does not sync every file it unpacks (force-unsafe-io, kept in the
@@ -23,13 +35,24 @@ debian_mirror() { apt_source_uri debian; }
 # autopkgtest and CI's fresh root do not): nothing here searches the man
 # pages by keyword. Either only makes the root quicker to install into.
 make_root_tarball() {
-    local mirror
+    local mirror valid_until
     mirror=$(debian_mirror)
     [ -n "$mirror" ] || { echo "no Debian mirror in the apt sources" >&2; return 1; }
+    valid_until=$(apt_valid_until_option)
+    # Not --quiet, which hides mmdebstrap's errors too (an expired Release
+    # file among them).
     # shellcheck disable=SC2016 # the hook's $1 is the root, mmdebstrap's to fill
-    mmdebstrap --quiet --variant="${3:-buildd}" --format=tar --dpkgopt=force-unsafe-io \
+    mmdebstrap --variant="${3:-buildd}" --format=tar --dpkgopt=force-unsafe-io \
+        ${valid_until:+"$valid_until"} \
         --customize-hook='echo "man-db man-db/auto-update boolean false" | chroot "$1" debconf-set-selections' \
         "$1" "$2.tmp" "$mirror" && mv "$2.tmp" "$2"
+}
+
+# unpack_root TARBALL DIR: a fresh copy of a root, for a tool that takes a
+# folder (piuparts' --existing-chroot; its --basetgz takes only gzip) and
+# for CI's fresh roots.
+unpack_root() {
+    tar -C "$2" -xf "$1"
 }
 
 # root_tarball SUITE: prints ~/.cache/sbuild/SUITE-amd64.tar, after making
@@ -59,17 +82,29 @@ release_files() {
     dsc=${dscs[0]} deb=${debs[0]}
 }
 
+# chroot_option SYNOPSIS "$@": a script's arguments, [--chroot TARBALL]
+# then the words of SYNOPSIS (OUT, or OUT SUITE), into tarball (made
+# absolute; empty without --chroot) and args (the rest); exits with the
+# script's usage otherwise. The one parser of --chroot.
+chroot_option() {
+    local synopsis=$1 words
+    shift
+    read -r -a words <<<"$synopsis"
+    tarball=""
+    if [ "${1:-}" = --chroot ] && [ $# -ge 2 ]; then
+        tarball=$(realpath -e -- "$2") || { echo "$0: no root tarball $2" >&2; exit 2; }
+        shift 2
+    fi
+    [ $# -eq ${#words[@]} ] || { echo "usage: $0 [--chroot TARBALL] $synopsis" >&2; exit 2; }
+    args=("$@")
+}
+
 # release_root_args "$@": a check's arguments, [--chroot TARBALL] OUT
 # SUITE, into tarball, out (made absolute) and suite, with OUT's dsc and
 # deb; the tarball is SUITE's own when none is named.
 release_root_args() {
-    tarball=""
-    if [ "${1:-}" = "--chroot" ] && [ $# -ge 2 ]; then
-        tarball=$2
-        shift 2
-    fi
-    [ $# -eq 2 ] || { echo "usage: $0 [--chroot TARBALL] OUT SUITE" >&2; exit 2; }
-    out=$(cd "$1" && pwd) suite=$2
+    chroot_option 'OUT SUITE' "$@"
+    out=$(cd "${args[0]}" && pwd) suite=${args[1]}
     release_files "$out"
     [ -n "$tarball" ] || tarball=$(root_tarball "$suite")
 }

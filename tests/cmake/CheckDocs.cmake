@@ -4,6 +4,10 @@
 # licence and the copyright lines that LICENSE holds.
 #   -DREADME=... -DHACKING=... -DSETUP=scripts/install-deps -DDRIVER=dotquad_cli_test
 #   -DLICENSE=... -DCOPYRIGHT=debian/copyright
+#   and CheckChecksTable.cmake's: HACKING.md's table of checks has a row for
+#   every test of this build and every stage of CI
+#   -DCTEST=ctest -DTEST_DIR=the build -DCI=.ci -DWORK=scratch folder
+#   [-DCHECKS_TABLE_ONLY=ON] (a cross build: the checks table alone)
 
 # Fails unless a line of the file starts with START and ends with END.
 function(require_row file start end what)
@@ -55,6 +59,12 @@ function(table_rows file section header out)
     endif()
     set(${out} "${rows}" PARENT_SCOPE)
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/CheckChecksTable.cmake)
+# A cross build's tests are its own, and only its checks table is read there.
+if(CHECKS_TABLE_ONLY)
+    return()
+endif()
 
 execute_process(COMMAND bash ${SETUP} --list OUTPUT_VARIABLE groups COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX MATCHALL "[^\n]+" groups "${groups}")

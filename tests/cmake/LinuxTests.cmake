@@ -41,14 +41,17 @@ if(MAN)
                   "-DWIDTHS=80;100")
 endif()
 
-if(NOT CMAKE_CROSSCOMPILING)
+if(CMAKE_CROSSCOMPILING)
+    dotquad_check(docs.tables_match_their_sources CheckDocs.cmake ${checks_table_args}
+                  -DCHECKS_TABLE_ONLY=ON)
+else()
     dotquad_check(docs.tables_match_their_sources CheckDocs.cmake
                   -DREADME=${PROJECT_SOURCE_DIR}/README.md
                   -DHACKING=${PROJECT_SOURCE_DIR}/HACKING.md
                   -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
                   -DCOPYRIGHT=${PROJECT_SOURCE_DIR}/debian/copyright
                   -DSETUP=${PROJECT_SOURCE_DIR}/scripts/install-deps
-                  -DDRIVER=$<TARGET_FILE:dotquad_cli_test>)
+                  -DDRIVER=$<TARGET_FILE:dotquad_cli_test> ${checks_table_args})
     # The examples show a little-endian host's number lines.
     if(CMAKE_CXX_BYTE_ORDER STREQUAL "LITTLE_ENDIAN")
         add_test(NAME docs.examples_match_the_tool
@@ -69,6 +72,13 @@ if(NOT CMAKE_CROSSCOMPILING)
                          ${PROJECT_SOURCE_DIR}/doc/README-windows.txt.in)
         dotquad_label(docs.examples_match_the_tool docs.manual_prose_matches_the_tool
                       docs.readme_prose_matches_the_tool)
+        # stdbuf, in a check line, preloads its library ahead of the
+        # sanitizers' runtime, which ASan refuses; nothing it intercepts is
+        # in that library.
+        if(DOTQUAD_SANITIZE)
+            set_tests_properties(docs.manual_prose_matches_the_tool docs.readme_prose_matches_the_tool
+                                 PROPERTIES ENVIRONMENT ASAN_OPTIONS=verify_asan_link_order=0)
+        endif()
     endif()
 endif()
 

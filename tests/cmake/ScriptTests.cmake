@@ -92,11 +92,18 @@ if(NOT uid STREQUAL "0")
     dotquad_script_skipped(scripts.reproducible_checks_the_whole_run
                            "it runs only as root, as scripts/check-reproducible does for its user variation")
 endif()
-add_test(NAME scripts.build_profiles_reads_the_nocheck_names
-         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/build-profiles-reads-the-nocheck-names
-                 ${PROJECT_SOURCE_DIR})
-set_tests_properties(scripts.build_profiles_reads_the_nocheck_names PROPERTIES SKIP_RETURN_CODE 77)
-dotquad_label(scripts.build_profiles_reads_the_nocheck_names)
+# Its .dsc is made from debian/control, which an upstream tarball leaves
+# out with the rest of the packaging.
+if(EXISTS ${PROJECT_SOURCE_DIR}/debian/control)
+    add_test(NAME scripts.build_profiles_reads_the_nocheck_names
+             COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/build-profiles-reads-the-nocheck-names
+                     ${PROJECT_SOURCE_DIR})
+    set_tests_properties(scripts.build_profiles_reads_the_nocheck_names PROPERTIES SKIP_RETURN_CODE 77)
+    dotquad_label(scripts.build_profiles_reads_the_nocheck_names)
+else()
+    dotquad_script_skipped(scripts.build_profiles_reads_the_nocheck_names
+                           "the source has no debian/control, which the upstream tarball leaves out")
+endif()
 if(NOT CMAKE_CROSSCOMPILING)
     dotquad_check(scripts.version_forms CheckVersionForms.cmake -DSOURCE=${PROJECT_SOURCE_DIR}
                   -DWORK=${CMAKE_CURRENT_BINARY_DIR}/version-forms-scripts -DSIDE=scripts)

@@ -64,3 +64,6 @@ foreach(test docs.windows_examples_match_the_tool docs.windows_prose_matches_the
                                             ENVIRONMENT_MODIFICATION "${wine_no_display}")
     dotquad_label(${test})
 endforeach()
+
+dotquad_check(docs.tables_match_their_sources CheckDocs.cmake ${checks_table_args}
+              -DCHECKS_TABLE_ONLY=ON)

@@ -2,7 +2,7 @@
 # for every stage of CI: a new check without a row fails here. Included by
 # CheckDocs.cmake.
 #   -DHACKING=HACKING.md -DCTEST=ctest -DTEST_DIR=the build's folder
-#   -DCI=.ci -DWORK=a scratch folder for CI's stage project
+#   -DCI_STAGES=.ci -DWORK=a scratch folder for CI's stage project
 #
 # A row's first cell names its checks in backticks. ARCH stands for an
 # architecture of the release and SUITE for a Debian suite; a name that
@@ -28,7 +28,11 @@ endfunction()
 
 # A row's name as a regular expression of the names it stands for.
 function(name_pattern name out)
-    string(REGEX REPLACE "([.+?^$()[\\]])" "\\\\\\1" pattern "${name}")
+    # A name is letters, digits and . _ - /, which only . makes a pattern.
+    if(NOT name MATCHES "^[A-Za-z0-9_./*-]+$")
+        message(SEND_ERROR "${HACKING}: the check '${name}' is not a name of a test or stage")
+    endif()
+    string(REPLACE "." "\\." pattern "${name}")
     string(REPLACE "ARCH" "[a-z0-9]+" pattern "${pattern}")
     string(REPLACE "SUITE" "[a-z]+" pattern "${pattern}")
     string(REGEX REPLACE "(/|\\\\\\.)\\*$" "\\1.+" pattern "${pattern}")
@@ -87,9 +91,9 @@ require_rows(test "${tests}" "${suite_patterns}")
 # CI's stages, as its own project lists them; configuring it has no side
 # effect.
 file(REMOVE_RECURSE ${WORK})
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${CI} -B ${WORK} OUTPUT_QUIET RESULT_VARIABLE failed)
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${CI_STAGES} -B ${WORK} OUTPUT_QUIET RESULT_VARIABLE failed)
 if(failed)
-    message(FATAL_ERROR "CI's stages (${CI}) do not configure")
+    message(FATAL_ERROR "CI's stages (${CI_STAGES}) do not configure")
 endif()
 listed_tests(${WORK} stages)
 require_rows(stage "${stages}" "${stage_patterns}")

@@ -6,7 +6,7 @@
 #   -DLICENSE=... -DCOPYRIGHT=debian/copyright
 #   and CheckChecksTable.cmake's: HACKING.md's table of checks has a row for
 #   every test of this build and every stage of CI
-#   -DCTEST=ctest -DTEST_DIR=the build -DCI=.ci -DWORK=scratch folder
+#   -DCTEST=ctest -DTEST_DIR=the build -DCI_STAGES=.ci -DWORK=scratch folder
 #   [-DCHECKS_TABLE_ONLY=ON] (a cross build: the checks table alone)
 
 # Fails unless a line of the file starts with START and ends with END.

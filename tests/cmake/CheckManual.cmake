@@ -102,11 +102,15 @@ foreach(width IN LISTS WIDTHS)
         if(NOT is_example EQUAL -1)
             continue()
         endif()
-        # A tag shorter than its indent shares the line with its text.
-        string(REGEX REPLACE "^(       [^ ]+ +)" "" rest "${line}")
-        string(LENGTH "${CMAKE_MATCH_1}" gap)
-        if(NOT gap EQUAL 14)
-            set(rest "${line}")
+        # A tag shorter than its indent shares the line with its text, which
+        # starts the tag's indent (7) after the page's own (7 before groff
+        # 1.24, 5 from it).
+        set(rest "${line}")
+        if(line MATCHES "^( +)([^ ]+ +)")
+            string(LENGTH "${CMAKE_MATCH_2}" gap)
+            if(gap EQUAL 7)
+                string(REGEX REPLACE "^ +[^ ]+ +" "" rest "${line}")
+            endif()
         endif()
         string(REGEX REPLACE "^ +" "" rest "${rest}")
         string(REGEX REPLACE "[.!?][\"')]*  [A-Z0-9]" "" rest "${rest}")

@@ -3,7 +3,8 @@
 # command-line tests expect of each library. And debian/copyright holds the
 # licence and the copyright lines that LICENSE holds.
 #   -DREADME=... -DHACKING=... -DSETUP=scripts/install-deps -DDRIVER=dotquad_cli_test
-#   -DLICENSE=... -DCOPYRIGHT=debian/copyright
+#   -DLICENSE=... -DCOPYRIGHT=debian/copyright -DNOTES=doc/NOTES.md (its
+#   table of write failures is the driver's)
 #   and CheckChecksTable.cmake's: HACKING.md's table of checks has a row for
 #   every test of this build and every stage of CI
 #   -DCTEST=ctest -DTEST_DIR=the build -DCI_STAGES=.ci -DWORK=scratch folder
@@ -99,6 +100,22 @@ endif()
 foreach(row IN LISTS rows)
     string(REGEX MATCH "^([^\t]*)\t(.*)$" row "${row}")
     require_row(${README} "| `${CMAKE_MATCH_1}`" " ${CMAKE_MATCH_2}" "the text '${CMAKE_MATCH_1}'")
+endforeach()
+
+# doc/NOTES.md's table of write failures is the driver's, row for row.
+execute_process(COMMAND ${DRIVER} --write-table OUTPUT_VARIABLE rows COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCHALL "[^\n]+" rows "${rows}")
+table_rows(${NOTES} "" "| Case |" case_rows)
+list(LENGTH rows case_count)
+list(LENGTH case_rows row_count)
+if(case_count EQUAL 0)
+    message(SEND_ERROR "the driver's table of write failures is empty")
+elseif(NOT row_count EQUAL case_count)
+    message(SEND_ERROR "${NOTES} has ${row_count} rows of write failures; the driver has ${case_count}")
+endif()
+foreach(row IN LISTS rows)
+    string(REGEX MATCH "^([^\t]*)\t(.*)$" row "${row}")
+    require_row(${NOTES} "| `${CMAKE_MATCH_1}`: " " ${CMAKE_MATCH_2}" "the case '${CMAKE_MATCH_1}'")
 endforeach()
 
 # debian/copyright's licence paragraph is LICENSE's text after its

@@ -50,6 +50,7 @@ else()
                   -DHACKING=${PROJECT_SOURCE_DIR}/HACKING.md
                   -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
                   -DCOPYRIGHT=${PROJECT_SOURCE_DIR}/debian/copyright
+                  -DNOTES=${PROJECT_SOURCE_DIR}/doc/NOTES.md
                   -DSETUP=${PROJECT_SOURCE_DIR}/scripts/install-deps
                   -DDRIVER=$<TARGET_FILE:dotquad_cli_test> ${checks_table_args})
     # The examples show a little-endian host's number lines.

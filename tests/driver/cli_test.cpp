@@ -664,6 +664,32 @@ std::span<const write_case> write_cases() {
     return cases;
 }
 
+// --write-table: one line per way of failing standard output, its label,
+// a tab, and its table row: "| glibc | musl | wine |", each cell what the
+// tool writes on standard error, or the signal that ends it.
+std::string write_cell(const write_outcome &o) {
+    if (o.signal == SIGPIPE) {
+        return "SIGPIPE";
+    }
+    if (!o.says_so) {
+        return "nothing";
+    }
+    return o.errno_name != nullptr ? std::string("the text (") + o.errno_name + ")"
+                                   : std::string("the plain line");
+}
+
+int print_write_table() {
+    for (write_case const &c : write_cases()) {
+        std::string row;
+        for (const char *library : {"glibc", "musl", "wine"}) {
+            const write_outcome *const o = value_for(c.outcomes, library);
+            row += " | " + (o != nullptr ? write_cell(*o) : std::string("?"));
+        }
+        std::printf("%s\t%s |\n", c.label, row.c_str() + 1);
+    }
+    return 0;
+}
+
 // The value of the option NAME=VALUE that ARG is, or none.
 const char *value_of(const char *arg, const char *name) {
     std::size_t const length = std::strlen(name);
@@ -718,6 +744,9 @@ std::optional<driver_options> parse_options(int argc, char **argv) {
 int main(int argc, char **argv) {
     if (argc == 2 && std::strcmp(argv[1], "--library-table") == 0) {
         return print_library_table();
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--write-table") == 0) {
+        return print_write_table();
     }
     // The layer table's rows depend on the options.
     std::optional<driver_options> const parsed = parse_options(argc, argv);

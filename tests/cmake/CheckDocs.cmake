@@ -85,38 +85,32 @@ foreach(group IN LISTS groups)
                 "the setup group ${CMAKE_MATCH_1}")
 endforeach()
 
-execute_process(COMMAND ${DRIVER} --library-table OUTPUT_VARIABLE rows COMMAND_ERROR_IS_FATAL ANY)
-string(REGEX MATCHALL "[^\n]+" rows "${rows}")
-# And no row in README.md for a text on which the libraries agree.
-table_rows(${README} "Where the libraries differ" "| Text |" text_rows)
-list(LENGTH rows difference_count)
-list(LENGTH text_rows row_count)
-if(difference_count EQUAL 0)
-    message(SEND_ERROR "the driver's table of library differences is empty")
-elseif(NOT row_count EQUAL difference_count)
-    message(SEND_ERROR "${README} has ${row_count} rows of texts on which the libraries differ; "
-                       "the driver has ${difference_count}")
-endif()
-foreach(row IN LISTS rows)
-    string(REGEX MATCH "^([^\t]*)\t(.*)$" row "${row}")
-    require_row(${README} "| `${CMAKE_MATCH_1}`" " ${CMAKE_MATCH_2}" "the text '${CMAKE_MATCH_1}'")
-endforeach()
+# A doc's table holds the driver's TABLE (--TABLE: a line per row, its
+# label, a tab, and the rest of the row), row for row and no row more: the
+# row of a label starts "| `LABEL`" and SEPARATOR, and ends with the rest.
+function(require_driver_table table file section header separator what)
+    execute_process(COMMAND ${DRIVER} --${table} OUTPUT_VARIABLE rows COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "[^\n]+" rows "${rows}")
+    table_rows(${file} "${section}" "${header}" doc_rows)
+    list(LENGTH rows driver_count)
+    list(LENGTH doc_rows row_count)
+    if(driver_count EQUAL 0)
+        message(SEND_ERROR "the driver's table of ${what} is empty")
+    elseif(NOT row_count EQUAL driver_count)
+        message(SEND_ERROR "${file} has ${row_count} rows of ${what}; the driver has ${driver_count}")
+    endif()
+    foreach(row IN LISTS rows)
+        string(REGEX MATCH "^([^\t]*)\t(.*)$" row "${row}")
+        require_row(${file} "| `${CMAKE_MATCH_1}`${separator}" " ${CMAKE_MATCH_2}"
+                    "'${CMAKE_MATCH_1}' of the driver's ${what}")
+    endforeach()
+endfunction()
 
-# doc/NOTES.md's table of write failures is the driver's, row for row.
-execute_process(COMMAND ${DRIVER} --write-table OUTPUT_VARIABLE rows COMMAND_ERROR_IS_FATAL ANY)
-string(REGEX MATCHALL "[^\n]+" rows "${rows}")
-table_rows(${NOTES} "" "| Case |" case_rows)
-list(LENGTH rows case_count)
-list(LENGTH case_rows row_count)
-if(case_count EQUAL 0)
-    message(SEND_ERROR "the driver's table of write failures is empty")
-elseif(NOT row_count EQUAL case_count)
-    message(SEND_ERROR "${NOTES} has ${row_count} rows of write failures; the driver has ${case_count}")
-endif()
-foreach(row IN LISTS rows)
-    string(REGEX MATCH "^([^\t]*)\t(.*)$" row "${row}")
-    require_row(${NOTES} "| `${CMAKE_MATCH_1}`: " " ${CMAKE_MATCH_2}" "the case '${CMAKE_MATCH_1}'")
-endforeach()
+# README.md's table of the texts on which the libraries differ, and no row
+# for a text on which they agree; doc/NOTES.md's table of write failures.
+require_driver_table(library-table ${README} "Where the libraries differ" "| Text |" ""
+                     "texts on which the libraries differ")
+require_driver_table(write-table ${NOTES} "" "| Case |" ": " "write failures")
 
 # debian/copyright's licence paragraph is LICENSE's text after its
 # copyright line, indented by one space, with "." for an empty line.

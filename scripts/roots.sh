@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the release and its checks: the machine's Debian mirror, the
 # root tarballs that sbuild, autopkgtest and piuparts start from, and the
 # release's files.
@@ -79,6 +80,7 @@ release_files() {
     shopt -u nullglob
     [ ${#dscs[@]} -eq 1 ] || { echo "want one dotquad_*.dsc in $out, found ${#dscs[@]}" >&2; return 1; }
     [ ${#debs[@]} -eq 1 ] || { echo "want one dotquad_*_amd64.deb in $out, found ${#debs[@]}" >&2; return 1; }
+    # shellcheck disable=SC2034 # the caller's, as said above
     dsc=${dscs[0]} deb=${debs[0]}
 }
 

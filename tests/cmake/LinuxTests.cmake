@@ -27,8 +27,10 @@ if(NOT DOTQUAD_SANITIZE)
     # A static tool (klibc, dietlibc) has its hardening read off its code;
     # klibc sets up no thread pointer, where the stack protector's guard is.
     set(static "")
-    if(NOT libc_soname)
-        set(static -DSTATIC=ON -DSTACK_PROTECTOR=$<IF:$<STREQUAL:${libc},klibc>,OFF,ON>)
+    if(libc MATCHES "^klibc")
+        set(static -DSTATIC=ON -DSTACK_PROTECTOR=OFF)
+    elseif(NOT libc_soname)
+        set(static -DSTATIC=ON -DSTACK_PROTECTOR=ON)
     endif()
     dotquad_check(binary.hardened CheckLinuxHardening.cmake -DEXE=$<TARGET_FILE:dotquad>
                   -DREADELF=${CMAKE_READELF} -DOBJDUMP=${CMAKE_OBJDUMP} -DFORTIFY=${fortify}

@@ -14,7 +14,7 @@
 // own glibc speaks for a glibc tool, as in the package checks, where the
 // tool runs on this machine's glibc, natively or under qemu). --libc
 // names the C library whose conversions the tool shows (glibc, musl,
-// klibc, dietlibc, wine), where the tables say they differ; --big-endian
+// klibc-VERSION, dietlibc, wine), where the tables say they differ; --big-endian
 // expects the number lines of a big-endian host. With --launcher the
 // programs start through that prefix (Wine, or qemu-user with its
 // arguments), and --argv0-option is the launcher's option that sets
@@ -226,19 +226,36 @@ std::string output_of(const reading &r, bool big_endian) {
 
 // What each C library makes of something. Most read the same in all of
 // them; where they differ, the row names each library, in a fixed number
-// of places (a row that names more does not compile).
+// of places (a row that names more does not compile). A place names the
+// libraries it speaks for, parted by spaces; a library whose reading
+// changed between its versions is named with the version (klibc-2.0.12).
 template <class value> struct by_library {
     struct entry {
         const char *library = nullptr; // "": every library; none: an unused place
         value expected{};
     };
-    std::array<entry, 5> entries{};
+    std::array<entry, 6> entries{};
 
     constexpr by_library(value everywhere) : entries{{{"", everywhere}}} {}
     constexpr by_library(std::initializer_list<entry> each) {
         std::copy(each.begin(), each.end(), entries.begin());
     }
 };
+
+// Whether NAMES, libraries parted by spaces, has LIBC among them.
+bool names_library(std::string_view names, std::string_view libc) {
+    while (!names.empty()) {
+        std::size_t const end = names.find(' ');
+        if (names.substr(0, end) == libc) {
+            return true;
+        }
+        if (end == std::string_view::npos) {
+            break;
+        }
+        names.remove_prefix(end + 1);
+    }
+    return false;
+}
 
 // The first place that speaks for LIBC, or none.
 template <class value>
@@ -247,7 +264,7 @@ const value *value_for(const by_library<value> &expected, const std::string &lib
         if (library == nullptr) {
             break;
         }
-        if (*library == '\0' || library == libc) {
+        if (*library == '\0' || names_library(library, libc)) {
             return &value_there;
         }
     }
@@ -289,58 +306,34 @@ std::span<const conversion_case> conversion_cases() {
         {"dotted_decimal", "127.0.0.1", loopback},
         {"two_parts",
          "127.1",
-         {{"glibc", loopback},
-          {"musl", loopback},
-          {"klibc", none},
-          {"dietlibc", loopback},
-          {"wine", loopback}}},
+         {{"glibc musl dietlibc wine", loopback}, {"klibc-2.0.12 klibc-2.0.14", none}}},
         {"three_parts",
          "10.1.258",
-         {{"glibc", reads_10_1_1_2},
-          {"musl", reads_10_1_1_2},
-          {"klibc", none},
-          {"dietlibc", reads_10_1_1_2},
-          {"wine", reads_10_1_1_2}}},
+         {{"glibc musl dietlibc wine", reads_10_1_1_2}, {"klibc-2.0.12 klibc-2.0.14", none}}},
         {"hex_part",
          "0x7f.1",
-         {{"glibc", loopback},
-          {"musl", loopback},
-          {"klibc", none},
-          {"dietlibc", loopback},
-          {"wine", loopback}}},
+         {{"glibc musl dietlibc wine", loopback}, {"klibc-2.0.12 klibc-2.0.14", none}}},
         {"octal_part",
          "010.0.0.1",
-         {{"glibc", reads_8_0_0_1},
-          {"musl", reads_8_0_0_1},
-          {"klibc", accepted({"100000A", "16777226", "100000012"},
-                             {"A000001", "167772161", "1200000001"}, "10.0.0.1")},
-          {"dietlibc", reads_8_0_0_1},
-          {"wine", reads_8_0_0_1}}},
+         {{"glibc musl dietlibc wine", reads_8_0_0_1},
+          {"klibc-2.0.12 klibc-2.0.14",
+           accepted({"100000A", "16777226", "100000012"}, {"A000001", "167772161", "1200000001"},
+                    "10.0.0.1")}}},
         {"octal_last_part",
          "1.2.3.010",
-         {{"glibc", reads_1_2_3_8},
-          {"musl", reads_1_2_3_8},
-          {"klibc", accepted({"A030201", "167969281", "1200601001"},
-                             {"102030A", "16909066", "100401412"}, "1.2.3.10")},
-          {"dietlibc", reads_1_2_3_8},
-          {"wine", reads_1_2_3_8}}},
+         {{"glibc musl dietlibc wine", reads_1_2_3_8},
+          {"klibc-2.0.12 klibc-2.0.14",
+           accepted({"A030201", "167969281", "1200601001"}, {"102030A", "16909066", "100401412"},
+                    "1.2.3.10")}}},
         {"one_number",
          "0x7f000001",
-         {{"glibc", loopback},
-          {"musl", loopback},
-          {"klibc", none},
-          {"dietlibc", loopback},
-          {"wine", loopback}}},
+         {{"glibc musl dietlibc wine", loopback}, {"klibc-2.0.12 klibc-2.0.14", none}}},
         {"top_bit_set", "10.0.0.255",
          accepted({"FF00000A", "4278190090", "37700000012"}, {"A0000FF", "167772415", "1200000377"},
                   "10.0.0.255")},
         {"leading_octet_only",
          "1",
-         {{"glibc", reads_0_0_0_1},
-          {"musl", reads_0_0_0_1},
-          {"klibc", none},
-          {"dietlibc", reads_0_0_0_1},
-          {"wine", reads_0_0_0_1}}},
+         {{"glibc musl dietlibc wine", reads_0_0_0_1}, {"klibc-2.0.12 klibc-2.0.14", none}}},
         // 0 and 255 in each octet's place: a test of part of the value,
         // or of the wrong end of it, shows on one byte order or the other.
         {"zero_first", "0.1.2.3",
@@ -367,33 +360,19 @@ std::span<const conversion_case> conversion_cases() {
         {"all_ones", "255.255.255.255", none},
         {"all_ones_as_number", "0xffffffff", none},
         {"all_zero", "0.0.0.0", any},
-        {"empty",
-         "",
-         {{"glibc", none}, {"musl", none}, {"klibc", none}, {"dietlibc", any}, {"wine", none}}},
+        {"empty", "", {{"glibc musl klibc-2.0.12 klibc-2.0.14 wine", none}, {"dietlibc", any}}},
         {"text_after_white_space",
          "127.0.0.1 junk",
-         {{"glibc", loopback},
-          {"musl", none},
-          {"klibc", loopback},
-          {"dietlibc", none},
-          {"wine", loopback}}},
+         {{"glibc klibc-2.0.12 wine", loopback}, {"musl klibc-2.0.14 dietlibc", none}}},
         {"trailing_space",
          "127.0.0.1 ",
-         {{"glibc", loopback},
-          {"musl", none},
-          {"klibc", loopback},
-          {"dietlibc", none},
-          {"wine", loopback}}},
+         {{"glibc klibc-2.0.12 wine", loopback}, {"musl klibc-2.0.14 dietlibc", none}}},
         {"text_after_digits",
          "1.2.3.4junk",
-         {{"glibc", none},
-          {"musl", none},
-          {"klibc", reads_1_2_3_4},
-          {"dietlibc", none},
-          {"wine", none}}},
+         {{"glibc musl klibc-2.0.14 dietlibc wine", none}, {"klibc-2.0.12", reads_1_2_3_4}}},
         {"one_space",
          " ",
-         {{"glibc", none}, {"musl", none}, {"klibc", none}, {"dietlibc", none}, {"wine", any}}},
+         {{"glibc musl klibc-2.0.12 klibc-2.0.14 dietlibc", none}, {"wine", any}}},
         {"words", "localhost", none},
         // Look-alike digits, as UTF-8: no library takes them for digits,
         // and the tool must hand them on as typed (Windows' best-fit
@@ -403,82 +382,48 @@ std::span<const conversion_case> conversion_cases() {
         {"subscript_digit", "\xE2\x82\x81.2.3.4", none},
         {"leading_white_space",
          " 1.2.3.4",
-         {{"glibc", none},
-          {"musl", none},
-          {"klibc", reads_1_2_3_4},
-          {"dietlibc", reads_1_2_3_4},
-          {"wine", none}}},
+         {{"glibc musl klibc-2.0.14 wine", none}, {"klibc-2.0.12 dietlibc", reads_1_2_3_4}}},
         {"octet_too_large",
          "256.0.0.1",
-         {{"glibc", none},
-          {"musl", none},
-          {"klibc", reads_0_0_0_1},
-          {"dietlibc", none},
-          {"wine", none}}},
+         {{"glibc musl klibc-2.0.14 dietlibc wine", none}, {"klibc-2.0.12", reads_0_0_0_1}}},
         {"last_octet_too_large",
          "1.2.3.256",
-         {{"glibc", none},
-          {"musl", none},
-          {"klibc", reads_1_2_3_0},
-          {"dietlibc", reads_1_2_3_0},
-          {"wine", none}}},
+         {{"glibc musl klibc-2.0.14 wine", none}, {"klibc-2.0.12 dietlibc", reads_1_2_3_0}}},
         {"last_of_three_too_large",
          "1.2.65536",
-         {{"glibc", none},
-          {"musl", none},
-          {"klibc", none},
+         {{"glibc musl klibc-2.0.12 klibc-2.0.14 wine", none},
           {"dietlibc",
-           accepted({"301", "769", "1401"}, {"1030000", "16973824", "100600000"}, "1.3.0.0")},
-          {"wine", none}}},
+           accepted({"301", "769", "1401"}, {"1030000", "16973824", "100600000"}, "1.3.0.0")}}},
         {"number_too_large",
          "4294967296",
-         {{"glibc", none}, {"musl", none}, {"klibc", none}, {"dietlibc", any}, {"wine", none}}},
+         {{"glibc musl klibc-2.0.12 klibc-2.0.14 wine", none}, {"dietlibc", any}}},
         {"five_parts",
          "1.2.3.4.5",
-         {{"glibc", none},
-          {"musl", none},
-          {"klibc", reads_1_2_3_4},
+         {{"glibc musl klibc-2.0.14 wine", none},
+          {"klibc-2.0.12", reads_1_2_3_4},
           {"dietlibc", accepted({"5030201", "84083201", "500601001"},
-                                {"1020305", "16909061", "100401405"}, "1.2.3.5")},
-          {"wine", none}}},
+                                {"1020305", "16909061", "100401405"}, "1.2.3.5")}}},
         {"trailing_dot",
          "1.2.3.4.",
-         {{"glibc", none},
-          {"musl", none},
-          {"klibc", reads_1_2_3_4},
-          {"dietlibc", reads_1_2_3_4},
-          {"wine", none}}},
+         {{"glibc musl klibc-2.0.14 wine", none}, {"klibc-2.0.12 dietlibc", reads_1_2_3_4}}},
         {"empty_part",
          "1..2.3",
-         {{"glibc", none},
-          {"musl", none},
-          {"klibc", none},
+         {{"glibc musl klibc-2.0.12 klibc-2.0.14 wine", none},
           {"dietlibc", accepted({"3020001", "50462721", "300400001"},
-                                {"1000203", "16777731", "100001003"}, "1.0.2.3")},
-          {"wine", none}}},
+                                {"1000203", "16777731", "100001003"}, "1.0.2.3")}}},
         {"plus_sign",
          "+1.2.3.4",
-         {{"glibc", none},
-          {"musl", none},
-          {"klibc", reads_1_2_3_4},
-          {"dietlibc", reads_1_2_3_4},
-          {"wine", none}}},
+         {{"glibc musl klibc-2.0.14 wine", none}, {"klibc-2.0.12 dietlibc", reads_1_2_3_4}}},
         {"minus_sign",
          "1.2.3.-4",
-         {{"glibc", none},
-          {"musl", none},
-          {"klibc", accepted({"FC030201", "4228055553", "37400601001"},
-                             {"10203FC", "16909308", "100401774"}, "1.2.3.252")},
+         {{"glibc musl klibc-2.0.14 wine", none},
+          {"klibc-2.0.12", accepted({"FC030201", "4228055553", "37400601001"},
+                                    {"10203FC", "16909308", "100401774"}, "1.2.3.252")},
           {"dietlibc", accepted({"FCFFFFFF", "4244635647", "37477777777"},
-                                {"FFFFFFFC", "4294967292", "37777777774"}, "255.255.255.252")},
-          {"wine", none}}},
+                                {"FFFFFFFC", "4294967292", "37777777774"}, "255.255.255.252")}}},
         {"bad_octal_digit",
          "08.0.0.1",
-         {{"glibc", none},
-          {"musl", none},
-          {"klibc", reads_8_0_0_1},
-          {"dietlibc", none},
-          {"wine", none}}},
+         {{"glibc musl dietlibc wine", none}, {"klibc-2.0.12 klibc-2.0.14", reads_8_0_0_1}}},
         {"format_directives", "%s%n%x", none},
         // There are no options: what looks like one is a text like any other.
         {"option_help", "--help", none},
@@ -502,11 +447,12 @@ std::string table_cell(const reading &r) {
 }
 
 // The libraries, in the order of the docs' tables' columns.
-constexpr std::array<const char *, 5> libraries = {"glibc", "musl", "klibc", "dietlibc", "wine"};
+constexpr std::array<const char *, 6> libraries = {
+    "glibc", "musl", "klibc-2.0.12", "klibc-2.0.14", "dietlibc", "wine",
+};
 
 // --library-table: one line per text on which the libraries differ, the
-// text, a tab, and the rest of its table row: "| glibc | musl | klibc |
-// dietlibc | wine |".
+// text, a tab, and the rest of its table row, a column for each library.
 int print_library_table() {
     for (conversion_case const &c : conversion_cases()) {
         if (c.expected.entries[1].library == nullptr) {
@@ -791,7 +737,7 @@ std::span<const write_case> write_cases() {
          "127.0.0.1",
          {{"glibc", full},
           {"musl", full},
-          {"klibc", full},
+          {"klibc-2.0.12 klibc-2.0.14", full},
           {"dietlibc", full},
           {"wine", plain_line()}}},
         {"closed",
@@ -799,7 +745,7 @@ std::span<const write_case> write_cases() {
          "127.0.0.1",
          {{"glibc", because("EBADF")},
           {"musl", because("EBADF")},
-          {"klibc", because("EBADF")},
+          {"klibc-2.0.12 klibc-2.0.14", because("EBADF")},
           {"dietlibc", because("EBADF")},
           {"wine", plain_line()}}},
         {"hung_up_terminal",
@@ -807,7 +753,7 @@ std::span<const write_case> write_cases() {
          "127.0.0.1",
          {{"glibc", plain_line()},
           {"musl", because("EIO")},
-          {"klibc", because("EIO")},
+          {"klibc-2.0.12 klibc-2.0.14", because("EIO")},
           {"dietlibc", because("EIO")},
           {"wine", plain_line()}}},
         // Linux ends the tool as it ends every filter; Wine has the write fail.
@@ -816,7 +762,7 @@ std::span<const write_case> write_cases() {
          "127.0.0.1",
          {{"glibc", killed_by(SIGPIPE)},
           {"musl", killed_by(SIGPIPE)},
-          {"klibc", killed_by(SIGPIPE)},
+          {"klibc-2.0.12 klibc-2.0.14", killed_by(SIGPIPE)},
           {"dietlibc", killed_by(SIGPIPE)},
           {"wine", plain_line()}}},
         {"dev_null_failed_conversion", stdout_target::dev_null, "0.0.0.0", {{"", silent(1)}}},
@@ -825,7 +771,7 @@ std::span<const write_case> write_cases() {
          "x",
          {{"glibc", full},
           {"musl", plain_line()},
-          {"klibc", full},
+          {"klibc-2.0.12 klibc-2.0.14", full},
           {"dietlibc", full},
           {"wine", plain_line()}}},
         {"dev_full_usage",
@@ -833,7 +779,7 @@ std::span<const write_case> write_cases() {
          nullptr,
          {{"glibc", full},
           {"musl", full},
-          {"klibc", full},
+          {"klibc-2.0.12 klibc-2.0.14", full},
           {"dietlibc", full},
           {"wine", plain_line()}}},
     };

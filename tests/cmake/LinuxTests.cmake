@@ -10,6 +10,11 @@ endif()
 if(NOT DOTQUAD_SANITIZE)
     dotquad_check(binary.needs_only_libc CheckLinuxBinary.cmake -DEXE=$<TARGET_FILE:dotquad>
                   -DOBJDUMP=${CMAKE_OBJDUMP} -DLIBC=${libc_soname})
+    if(NOT libc_soname)
+        dotquad_check(binary.static_check_fails_on_glibc CheckStaticFixtures.cmake
+                      -DCXX=${CMAKE_CXX_COMPILER} -DOBJDUMP=${CMAKE_OBJDUMP}
+                      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/static-fixtures)
+    endif()
 
     # Only glibc has fortified functions, and _FORTIFY_SOURCE needs optimisation.
     # glibc fortifies printf in C++ with a GNU builtin (__va_arg_pack) that

@@ -30,7 +30,7 @@ set(CMAKE_CXX_FLAGS_INIT
 # compiler's are in CI.
 find_program(CMAKE_OBJCOPY objcopy x86_64-linux-gnu-objcopy)
 set(diet_libc ${CMAKE_BINARY_DIR}/dietlibc/libc.a)
-if(NOT EXISTS ${diet_libc})
+if(NOT EXISTS ${diet_libc} OR ${diet_lib}/libc.a IS_NEWER_THAN ${diet_libc})
     file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/dietlibc)
     execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.gnu.warning.__v_printf
                             --remove-section=.gnu.warning.fflush ${diet_lib}/libc.a ${diet_libc}

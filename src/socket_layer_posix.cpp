@@ -45,7 +45,10 @@ int WSAGetLastError() {
 }
 
 uint32_t inet_addr(const char *text) {
-    return ::inet_addr(text);
+    // dietlibc's inet_addr returns an unsigned long, 64 bits on amd64, and
+    // fails with (unsigned long)-1: its low 32 bits are the address, and
+    // INADDR_NONE is those bits all set, as everywhere else.
+    return static_cast<uint32_t>(::inet_addr(text));
 }
 
 const char *inet_ntoa(uint32_t value) {

@@ -10,12 +10,17 @@ endif()
 if(NOT DOTQUAD_SANITIZE)
     dotquad_check(binary.needs_only_libc CheckLinuxBinary.cmake -DEXE=$<TARGET_FILE:dotquad>
                   -DOBJDUMP=${CMAKE_OBJDUMP} -DLIBC=${libc_soname})
+    if(NOT libc_soname)
+        dotquad_check(binary.static_check_fails_on_glibc CheckStaticFixtures.cmake
+                      -DCXX=${CMAKE_CXX_COMPILER} -DOBJDUMP=${CMAKE_OBJDUMP}
+                      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/static-fixtures)
+    endif()
 
-    # musl has no fortified functions, and _FORTIFY_SOURCE needs optimisation.
+    # Only glibc has fortified functions, and _FORTIFY_SOURCE needs optimisation.
     # glibc fortifies printf in C++ with a GNU builtin (__va_arg_pack) that
     # clang lacks, so clang++ builds have the flag and no fortified call.
     # A packager's flags (Debian's build type None) may fortify too.
-    if(libc STREQUAL "musl" OR CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    if(NOT libc STREQUAL "glibc" OR CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         set(fortify OFF)
     elseif(CMAKE_CXX_FLAGS MATCHES "-D_FORTIFY_SOURCE=[1-3]" AND CMAKE_CXX_FLAGS MATCHES "-O[1-3s]")
         set(fortify ON)
@@ -24,8 +29,17 @@ if(NOT DOTQUAD_SANITIZE)
     else()
         set(fortify $<IF:$<CONFIG:Release,RelWithDebInfo,MinSizeRel>,ON,OFF>)
     endif()
+    # A static tool (klibc, dietlibc) has its hardening read off its code;
+    # klibc sets up no thread pointer, where the stack protector's guard is.
+    set(static "")
+    if(libc MATCHES "^klibc")
+        set(static -DSTATIC=ON -DSTACK_PROTECTOR=OFF)
+    elseif(NOT libc_soname)
+        set(static -DSTATIC=ON -DSTACK_PROTECTOR=ON)
+    endif()
     dotquad_check(binary.hardened CheckLinuxHardening.cmake -DEXE=$<TARGET_FILE:dotquad>
-                  -DREADELF=${CMAKE_READELF} -DOBJDUMP=${CMAKE_OBJDUMP} -DFORTIFY=${fortify})
+                  -DREADELF=${CMAKE_READELF} -DOBJDUMP=${CMAKE_OBJDUMP} -DFORTIFY=${fortify}
+                  ${static})
     dotquad_check(binary.packager_flags_win CheckPackagerFlags.cmake -DSOURCE=${PROJECT_SOURCE_DIR}
                   -DBUILD=${CMAKE_CURRENT_BINARY_DIR}/packager-flags "-DGENERATOR=${CMAKE_GENERATOR}"
                   -DCXX=${CMAKE_CXX_COMPILER} -DTOOLCHAIN=${CMAKE_TOOLCHAIN_FILE}

@@ -14,7 +14,7 @@
 // own glibc speaks for a glibc tool, as in the package checks, where the
 // tool runs on this machine's glibc, natively or under qemu). --libc
 // names the C library whose conversions the tool shows (glibc, musl,
-// wine), where the tables say they differ; --big-endian
+// klibc-VERSION, dietlibc, wine), where the tables say they differ; --big-endian
 // expects the number lines of a big-endian host. With --launcher the
 // programs start through that prefix (Wine, or qemu-user with its
 // arguments), and --argv0-option is the launcher's option that sets
@@ -226,19 +226,36 @@ std::string output_of(const reading &r, bool big_endian) {
 
 // What each C library makes of something. Most read the same in all of
 // them; where they differ, the row names each library, in a fixed number
-// of places (a row that names more does not compile).
+// of places (a row that names more does not compile). A place names the
+// libraries it speaks for, parted by spaces; a library whose reading
+// changed between its versions is named with the version (klibc-2.0.12).
 template <class value> struct by_library {
     struct entry {
         const char *library = nullptr; // "": every library; none: an unused place
         value expected{};
     };
-    std::array<entry, 3> entries{};
+    std::array<entry, 6> entries{};
 
     constexpr by_library(value everywhere) : entries{{{"", everywhere}}} {}
     constexpr by_library(std::initializer_list<entry> each) {
         std::copy(each.begin(), each.end(), entries.begin());
     }
 };
+
+// Whether NAMES, libraries parted by spaces, has LIBC among them.
+bool names_library(std::string_view names, std::string_view libc) {
+    while (!names.empty()) {
+        std::size_t const end = names.find(' ');
+        if (names.substr(0, end) == libc) {
+            return true;
+        }
+        if (end == std::string_view::npos) {
+            break;
+        }
+        names.remove_prefix(end + 1);
+    }
+    return false;
+}
 
 // The first place that speaks for LIBC, or none.
 template <class value>
@@ -247,7 +264,7 @@ const value *value_for(const by_library<value> &expected, const std::string &lib
         if (library == nullptr) {
             break;
         }
-        if (*library == '\0' || library == libc) {
+        if (*library == '\0' || names_library(library, libc)) {
             return &value_there;
         }
     }
@@ -271,22 +288,52 @@ constexpr std::array<char, 30001> long_argument = [] {
 std::span<const conversion_case> conversion_cases() {
     static constexpr reading loopback = accepted(loopback_le, loopback_be, "127.0.0.1");
     static constexpr reading none = failed(none_line);
+    static constexpr reading any = failed(any_line);
+    static constexpr reading reads_0_0_0_1 =
+        accepted({"1000000", "16777216", "100000000"}, {"1", "1", "1"}, "0.0.0.1");
+    static constexpr reading reads_1_2_3_0 =
+        accepted({"30201", "197121", "601001"}, {"1020300", "16909056", "100401400"}, "1.2.3.0");
+    static constexpr reading reads_1_2_3_4 = accepted(
+        {"4030201", "67305985", "400601001"}, {"1020304", "16909060", "100401404"}, "1.2.3.4");
+    static constexpr reading reads_1_2_3_8 = accepted(
+        {"8030201", "134414849", "1000601001"}, {"1020308", "16909064", "100401410"}, "1.2.3.8");
+    static constexpr reading reads_8_0_0_1 = accepted(
+        {"1000008", "16777224", "100000010"}, {"8000001", "134217729", "1000000001"}, "8.0.0.1");
+    static constexpr reading reads_10_1_1_2 = accepted(
+        {"201010A", "33620234", "200200412"}, {"A010102", "167837954", "1200200402"}, "10.1.1.2");
+    // Where the libraries differ, the row names each of them.
     static constexpr conversion_case cases[] = {
         {"dotted_decimal", "127.0.0.1", loopback},
-        {"two_parts", "127.1", loopback},
-        {"three_parts", "10.1.258",
-         accepted({"201010A", "33620234", "200200412"}, {"A010102", "167837954", "1200200402"},
-                  "10.1.1.2")},
-        {"hex_part", "0x7f.1", loopback},
-        {"octal_part", "010.0.0.1",
-         accepted({"1000008", "16777224", "100000010"}, {"8000001", "134217729", "1000000001"},
-                  "8.0.0.1")},
-        {"one_number", "0x7f000001", loopback},
+        {"two_parts",
+         "127.1",
+         {{"glibc musl dietlibc wine", loopback}, {"klibc-2.0.12 klibc-2.0.14", none}}},
+        {"three_parts",
+         "10.1.258",
+         {{"glibc musl dietlibc wine", reads_10_1_1_2}, {"klibc-2.0.12 klibc-2.0.14", none}}},
+        {"hex_part",
+         "0x7f.1",
+         {{"glibc musl dietlibc wine", loopback}, {"klibc-2.0.12 klibc-2.0.14", none}}},
+        {"octal_part",
+         "010.0.0.1",
+         {{"glibc musl dietlibc wine", reads_8_0_0_1},
+          {"klibc-2.0.12 klibc-2.0.14",
+           accepted({"100000A", "16777226", "100000012"}, {"A000001", "167772161", "1200000001"},
+                    "10.0.0.1")}}},
+        {"octal_last_part",
+         "1.2.3.010",
+         {{"glibc musl dietlibc wine", reads_1_2_3_8},
+          {"klibc-2.0.12 klibc-2.0.14",
+           accepted({"A030201", "167969281", "1200601001"}, {"102030A", "16909066", "100401412"},
+                    "1.2.3.10")}}},
+        {"one_number",
+         "0x7f000001",
+         {{"glibc musl dietlibc wine", loopback}, {"klibc-2.0.12 klibc-2.0.14", none}}},
         {"top_bit_set", "10.0.0.255",
          accepted({"FF00000A", "4278190090", "37700000012"}, {"A0000FF", "167772415", "1200000377"},
                   "10.0.0.255")},
-        {"leading_octet_only", "1",
-         accepted({"1000000", "16777216", "100000000"}, {"1", "1", "1"}, "0.0.0.1")},
+        {"leading_octet_only",
+         "1",
+         {{"glibc musl dietlibc wine", reads_0_0_0_1}, {"klibc-2.0.12 klibc-2.0.14", none}}},
         // 0 and 255 in each octet's place: a test of part of the value,
         // or of the wrong end of it, shows on one byte order or the other.
         {"zero_first", "0.1.2.3",
@@ -297,8 +344,7 @@ std::span<const conversion_case> conversion_cases() {
         {"zero_third", "1.2.0.3",
          accepted({"3000201", "50332161", "300001001"}, {"1020003", "16908291", "100400003"},
                   "1.2.0.3")},
-        {"zero_last", "1.2.3.0",
-         accepted({"30201", "197121", "601001"}, {"1020300", "16909056", "100401400"}, "1.2.3.0")},
+        {"zero_last", "1.2.3.0", reads_1_2_3_0},
         {"all_ones_first", "255.1.2.3",
          accepted({"30201FF", "50463231", "300400777"}, {"FF010203", "4278256131", "37700201003"},
                   "255.1.2.3")},
@@ -313,13 +359,20 @@ std::span<const conversion_case> conversion_cases() {
                   "1.2.3.255")},
         {"all_ones", "255.255.255.255", none},
         {"all_ones_as_number", "0xffffffff", none},
-        {"all_zero", "0.0.0.0", failed(any_line)},
-        {"empty", "", none},
+        {"all_zero", "0.0.0.0", any},
+        {"empty", "", {{"glibc musl klibc-2.0.12 klibc-2.0.14 wine", none}, {"dietlibc", any}}},
         {"text_after_white_space",
          "127.0.0.1 junk",
-         {{"glibc", loopback}, {"wine", loopback}, {"musl", none}}},
-        {"trailing_space", "127.0.0.1 ", {{"glibc", loopback}, {"wine", loopback}, {"musl", none}}},
-        {"one_space", " ", {{"glibc", none}, {"musl", none}, {"wine", failed(any_line)}}},
+         {{"glibc klibc-2.0.12 wine", loopback}, {"musl klibc-2.0.14 dietlibc", none}}},
+        {"trailing_space",
+         "127.0.0.1 ",
+         {{"glibc klibc-2.0.12 wine", loopback}, {"musl klibc-2.0.14 dietlibc", none}}},
+        {"text_after_digits",
+         "1.2.3.4junk",
+         {{"glibc musl klibc-2.0.14 dietlibc wine", none}, {"klibc-2.0.12", reads_1_2_3_4}}},
+        {"one_space",
+         " ",
+         {{"glibc musl klibc-2.0.12 klibc-2.0.14 dietlibc", none}, {"wine", any}}},
         {"words", "localhost", none},
         // Look-alike digits, as UTF-8: no library takes them for digits,
         // and the tool must hand them on as typed (Windows' best-fit
@@ -327,10 +380,50 @@ std::span<const conversion_case> conversion_cases() {
         {"fullwidth_digits", "\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x97.0.0.1", none},
         {"fullwidth_last_digit", "1.2.3.\xEF\xBC\x94", none},
         {"subscript_digit", "\xE2\x82\x81.2.3.4", none},
-        {"leading_white_space", " 1.2.3.4", none},
-        {"octet_too_large", "256.0.0.1", none},
-        {"five_parts", "1.2.3.4.5", none},
-        {"bad_octal_digit", "08.0.0.1", none},
+        {"leading_white_space",
+         " 1.2.3.4",
+         {{"glibc musl klibc-2.0.14 wine", none}, {"klibc-2.0.12 dietlibc", reads_1_2_3_4}}},
+        {"octet_too_large",
+         "256.0.0.1",
+         {{"glibc musl klibc-2.0.14 dietlibc wine", none}, {"klibc-2.0.12", reads_0_0_0_1}}},
+        {"last_octet_too_large",
+         "1.2.3.256",
+         {{"glibc musl klibc-2.0.14 wine", none}, {"klibc-2.0.12 dietlibc", reads_1_2_3_0}}},
+        {"last_of_three_too_large",
+         "1.2.65536",
+         {{"glibc musl klibc-2.0.12 klibc-2.0.14 wine", none},
+          {"dietlibc",
+           accepted({"301", "769", "1401"}, {"1030000", "16973824", "100600000"}, "1.3.0.0")}}},
+        {"number_too_large",
+         "4294967296",
+         {{"glibc musl klibc-2.0.12 klibc-2.0.14 wine", none}, {"dietlibc", any}}},
+        {"five_parts",
+         "1.2.3.4.5",
+         {{"glibc musl klibc-2.0.14 wine", none},
+          {"klibc-2.0.12", reads_1_2_3_4},
+          {"dietlibc", accepted({"5030201", "84083201", "500601001"},
+                                {"1020305", "16909061", "100401405"}, "1.2.3.5")}}},
+        {"trailing_dot",
+         "1.2.3.4.",
+         {{"glibc musl klibc-2.0.14 wine", none}, {"klibc-2.0.12 dietlibc", reads_1_2_3_4}}},
+        {"empty_part",
+         "1..2.3",
+         {{"glibc musl klibc-2.0.12 klibc-2.0.14 wine", none},
+          {"dietlibc", accepted({"3020001", "50462721", "300400001"},
+                                {"1000203", "16777731", "100001003"}, "1.0.2.3")}}},
+        {"plus_sign",
+         "+1.2.3.4",
+         {{"glibc musl klibc-2.0.14 wine", none}, {"klibc-2.0.12 dietlibc", reads_1_2_3_4}}},
+        {"minus_sign",
+         "1.2.3.-4",
+         {{"glibc musl klibc-2.0.14 wine", none},
+          {"klibc-2.0.12", accepted({"FC030201", "4228055553", "37400601001"},
+                                    {"10203FC", "16909308", "100401774"}, "1.2.3.252")},
+          {"dietlibc", accepted({"FCFFFFFF", "4244635647", "37477777777"},
+                                {"FFFFFFFC", "4294967292", "37777777774"}, "255.255.255.252")}}},
+        {"bad_octal_digit",
+         "08.0.0.1",
+         {{"glibc musl dietlibc wine", none}, {"klibc-2.0.12 klibc-2.0.14", reads_8_0_0_1}}},
         {"format_directives", "%s%n%x", none},
         // There are no options: what looks like one is a text like any other.
         {"option_help", "--help", none},
@@ -353,15 +446,20 @@ std::string table_cell(const reading &r) {
     return at != std::string::npos ? text : "`" + text + "`";
 }
 
+// The libraries, in the order of the docs' tables' columns.
+constexpr std::array<const char *, 6> libraries = {
+    "glibc", "musl", "klibc-2.0.12", "klibc-2.0.14", "dietlibc", "wine",
+};
+
 // --library-table: one line per text on which the libraries differ, the
-// text, a tab, and the rest of its table row: "| glibc | musl | wine |".
+// text, a tab, and the rest of its table row, a column for each library.
 int print_library_table() {
     for (conversion_case const &c : conversion_cases()) {
         if (c.expected.entries[1].library == nullptr) {
             continue;
         }
         std::string row;
-        for (const char *library : {"glibc", "musl", "wine"}) {
+        for (const char *library : libraries) {
             const reading *const r = value_for(c.expected, library);
             row += " | " + (r != nullptr ? table_cell(*r) : std::string("?"));
         }
@@ -631,41 +729,65 @@ std::span<const write_case> write_cases() {
     // and failed there: mingw-w64's printf, the Windows build's, writes out
     // each call at once, glibc each line to a terminal, and musl the first
     // line wherever it goes (until that write tells it the output is no
-    // terminal).
+    // terminal). klibc and dietlibc buffer a terminal's output as any other.
     static constexpr write_case cases[] = {
         {"dev_null", stdout_target::dev_null, "127.0.0.1", {{"", silent(0)}}},
         {"dev_full",
          stdout_target::dev_full,
          "127.0.0.1",
-         {{"glibc", full}, {"musl", full}, {"wine", plain_line()}}},
+         {{"glibc", full},
+          {"musl", full},
+          {"klibc-2.0.12 klibc-2.0.14", full},
+          {"dietlibc", full},
+          {"wine", plain_line()}}},
         {"closed",
          stdout_target::closed,
          "127.0.0.1",
-         {{"glibc", because("EBADF")}, {"musl", because("EBADF")}, {"wine", plain_line()}}},
+         {{"glibc", because("EBADF")},
+          {"musl", because("EBADF")},
+          {"klibc-2.0.12 klibc-2.0.14", because("EBADF")},
+          {"dietlibc", because("EBADF")},
+          {"wine", plain_line()}}},
         {"hung_up_terminal",
          stdout_target::hung_up_terminal,
          "127.0.0.1",
-         {{"glibc", plain_line()}, {"musl", because("EIO")}, {"wine", plain_line()}}},
+         {{"glibc", plain_line()},
+          {"musl", because("EIO")},
+          {"klibc-2.0.12 klibc-2.0.14", because("EIO")},
+          {"dietlibc", because("EIO")},
+          {"wine", plain_line()}}},
         // Linux ends the tool as it ends every filter; Wine has the write fail.
         {"closed_pipe",
          stdout_target::closed_pipe,
          "127.0.0.1",
-         {{"glibc", killed_by(SIGPIPE)}, {"musl", killed_by(SIGPIPE)}, {"wine", plain_line()}}},
+         {{"glibc", killed_by(SIGPIPE)},
+          {"musl", killed_by(SIGPIPE)},
+          {"klibc-2.0.12 klibc-2.0.14", killed_by(SIGPIPE)},
+          {"dietlibc", killed_by(SIGPIPE)},
+          {"wine", plain_line()}}},
         {"dev_null_failed_conversion", stdout_target::dev_null, "0.0.0.0", {{"", silent(1)}}},
         {"dev_full_failed_conversion",
          stdout_target::dev_full,
          "x",
-         {{"glibc", full}, {"musl", plain_line()}, {"wine", plain_line()}}},
+         {{"glibc", full},
+          {"musl", plain_line()},
+          {"klibc-2.0.12 klibc-2.0.14", full},
+          {"dietlibc", full},
+          {"wine", plain_line()}}},
         {"dev_full_usage",
          stdout_target::dev_full,
          nullptr,
-         {{"glibc", full}, {"musl", full}, {"wine", plain_line()}}},
+         {{"glibc", full},
+          {"musl", full},
+          {"klibc-2.0.12 klibc-2.0.14", full},
+          {"dietlibc", full},
+          {"wine", plain_line()}}},
     };
     return cases;
 }
 
 // --write-table: one line per way of failing standard output, its label,
-// a tab, and its table row: "| glibc | musl | wine |", each cell what the
+// a tab, and its table row, a column for each library, each cell what the
 // tool writes on standard error, or the signal that ends it.
 std::string write_cell(const write_outcome &o) {
     if (o.signal == SIGPIPE) {
@@ -681,7 +803,7 @@ std::string write_cell(const write_outcome &o) {
 int print_write_table() {
     for (write_case const &c : write_cases()) {
         std::string row;
-        for (const char *library : {"glibc", "musl", "wine"}) {
+        for (const char *library : libraries) {
             const write_outcome *const o = value_for(c.outcomes, library);
             row += " | " + (o != nullptr ? write_cell(*o) : std::string("?"));
         }

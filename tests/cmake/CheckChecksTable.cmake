@@ -43,6 +43,8 @@ file(WRITE ${planted}/source/CMakeLists.txt
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${planted}/source -B ${planted}/build OUTPUT_QUIET
                 COMMAND_ERROR_IS_FATAL ANY)
 print_table(${planted}/build ${planted}/source ${planted}/stages errors)
+# As one line: message() breaks its text where the paths in it fall.
+string(REGEX REPLACE "[ \n]+" " " errors "${errors}")
 if(NOT errors MATCHES "the test 'planted\\.undescribed'.* has no description"
    OR NOT errors MATCHES "the stage 'planted\\.undescribed'.* has no description"
    OR errors MATCHES "planted\\.described")

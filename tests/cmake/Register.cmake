@@ -15,13 +15,16 @@
 #                                           # one description for the program's cases
 #
 # A registration that makes many tests (a GoogleTest program, a loop over
-# the release's architectures) says it once, for them all. The table's
-# File is the script in the test's command (after -P, or the first file of
-# the source tree it names), else FILE, else the file that registers it.
-# A text is free but for "|", the table's column mark; a GoogleTest
-# program's has no ";" either, which its discovery would split at. The
-# description is ctest's MEASUREMENT "check=READS | TOOL | FAULT[ | FILE]"
-# of the test, which `ctest --show-only=json-v1` shows.
+# the release's architectures) says it once, for them all; a
+# gtest_discover_tests of its own takes PROPERTIES MEASUREMENT "${VAR}"
+# from dotquad_description(VAR READS ... TOOL ... FAULT ... [FILE ...]).
+# The table's File is FILE, else the script in the test's command (after
+# -P, or the first file of the checkout it names), else the file that
+# registers it. A text is free but for "|", the table's column mark; a
+# GoogleTest program's has no ";" either, at which its discovery would split
+# it. The description is the test's MEASUREMENT "check=READS | TOOL |
+# FAULT[ | FILE]", which `ctest --show-only=json-v1` shows (ctest's json
+# holds only the properties it knows, and no property of our own).
 
 function(dotquad_label)
     foreach(test IN LISTS ARGN)

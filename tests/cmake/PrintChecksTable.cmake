@@ -13,7 +13,8 @@
 # names the builds (their folders) that have them, or CI. A GoogleTest
 # program's cases stand as one name each table or suite (`cli.argument_count/*`,
 # `unit.socket_layer.*`). File is the description's FILE, else the first
-# file of the checkout in the command, else the file that registers it.
+# file of the checkout in the command (not of the build), else the file
+# that registers it.
 
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(checkout ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
@@ -160,8 +161,10 @@ function(read_checks dir kind runs_in)
                 if(NOT IS_ABSOLUTE "${word}")
                     set(word "${directory}/${word}")
                 endif()
+                # A file of the checkout, and not one that the build made.
                 string(FIND "${word}" "${checkout}/" at)
-                if(at EQUAL 0 AND EXISTS "${word}" AND NOT IS_DIRECTORY "${word}")
+                string(FIND "${word}" "${dir}/" built)
+                if(at EQUAL 0 AND NOT built EQUAL 0 AND EXISTS "${word}" AND NOT IS_DIRECTORY "${word}")
                     file(RELATIVE_PATH file ${checkout} "${word}")
                     break()
                 endif()

@@ -1,112 +1,58 @@
-# HACKING.md's table of checks has a row for every test of this build and
-# for every stage of CI: a new check without a row fails here. Included by
-# CheckDocs.cmake.
+# Every test of this build and every stage of CI has its description, from
+# which HACKING.md's table of checks is printed: the documented command,
+# tests/cmake/PrintChecksTable.cmake, runs on this build and fails on a test
+# or stage without one. Included by CheckDocs.cmake.
 #   -DHACKING=HACKING.md -DCTEST=ctest -DTEST_DIR=the build's folder
 #   -DCI_STAGES=.ci -DWORK=a scratch folder for CI's stage project
-#
-# A row's first cell names its checks in backticks. ARCH stands for an
-# architecture of the release and SUITE for a Debian suite; a name that
-# ends in /* or .* stands for the cases of one GoogleTest table or suite.
-# A row whose last cell is "CI" names stages, and each name there must be
-# a stage; the others name tests of the suite, which no one build has all
-# of (the Windows build's are its own).
 
-# The names ctest -N lists for the tests of DIR, into OUT.
-function(listed_tests dir out)
-    execute_process(COMMAND ${CTEST} --test-dir ${dir} -N OUTPUT_VARIABLE listing
-                    RESULT_VARIABLE failed)
-    if(failed)
-        message(FATAL_ERROR "ctest -N of ${dir} failed")
-    endif()
-    string(REGEX MATCHALL "Test +#[0-9]+: [^\n]+" lines "${listing}")
-    list(TRANSFORM lines REPLACE "^Test +#[0-9]+: " "")
-    if(NOT lines)
-        message(FATAL_ERROR "ctest -N of ${dir} lists no test")
-    endif()
-    set(${out} "${lines}" PARENT_SCOPE)
-endfunction()
-
-# A row's name as a regular expression of the names it stands for.
-function(name_pattern name out)
-    # A name is letters, digits and . _ - /, which only . makes a pattern.
-    if(NOT name MATCHES "^[A-Za-z0-9_./*-]+$")
-        message(SEND_ERROR "${HACKING}: the check '${name}' is not a name of a test or stage")
-    endif()
-    string(REPLACE "." "\\." pattern "${name}")
-    string(REPLACE "ARCH" "[a-z0-9]+" pattern "${pattern}")
-    string(REPLACE "SUITE" "[a-z]+" pattern "${pattern}")
-    string(REGEX REPLACE "(/|\\\\\\.)\\*$" "\\1.+" pattern "${pattern}")
-    if(pattern MATCHES "\\*")
-        message(SEND_ERROR "${HACKING}: the check '${name}' has a * that is not a table's cases")
-    endif()
-    set(${out} "^${pattern}$" PARENT_SCOPE)
-endfunction()
-
-table_rows(${HACKING} Checks "| Check |" check_rows)
-set(suite_patterns "")
-set(stage_patterns "")
-set(stage_names "")
-foreach(row IN LISTS check_rows)
-    string(REGEX MATCH "^\\| ([^|]+) \\|.* \\| ([^|]+) \\|$" matched "${row}")
-    if(NOT matched)
-        message(SEND_ERROR "${HACKING}: a row of the checks table is not | CHECK | ... | RUNS IN |: ${row}")
-        continue()
-    endif()
-    set(runs_in "${CMAKE_MATCH_2}")
-    string(REGEX MATCHALL "`[^`]+`" names "${CMAKE_MATCH_1}")
-    if(NOT names)
-        message(SEND_ERROR "${HACKING}: a row of the checks table names no check: ${row}")
-    endif()
-    foreach(name IN LISTS names)
-        string(REPLACE "`" "" name "${name}")
-        name_pattern("${name}" pattern)
-        if(runs_in STREQUAL "CI")
-            list(APPEND stage_patterns "${pattern}")
-            list(APPEND stage_names "${name}")
-        else()
-            list(APPEND suite_patterns "${pattern}")
-        endif()
-    endforeach()
-endforeach()
-
-# Fails for each of NAMES that no pattern of PATTERNS stands for.
-function(require_rows what names patterns)
-    foreach(name IN LISTS names)
-        set(found OFF)
-        foreach(pattern IN LISTS patterns)
-            if(name MATCHES "${pattern}")
-                set(found ON)
-                break()
-            endif()
-        endforeach()
-        if(NOT found)
-            message(SEND_ERROR "${HACKING}: the ${what} '${name}' has no row in the checks table")
-        endif()
-    endforeach()
-endfunction()
-
-listed_tests(${TEST_DIR} tests)
-require_rows(test "${tests}" "${suite_patterns}")
-
-# CI's stages, as its own project lists them; configuring it has no side
-# effect.
-file(REMOVE_RECURSE ${WORK})
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${CI_STAGES} -B ${WORK} OUTPUT_QUIET RESULT_VARIABLE failed)
-if(failed)
-    message(FATAL_ERROR "CI's stages (${CI_STAGES}) do not configure")
+set(print_table ${CMAKE_CURRENT_LIST_DIR}/PrintChecksTable.cmake)
+set(command "cmake -P tests/cmake/PrintChecksTable.cmake")
+file(READ ${HACKING} hacking)
+string(FIND "${hacking}" "${command}" at)
+if(at EQUAL -1)
+    message(SEND_ERROR "${HACKING} does not say how to print the table of checks (${command})")
 endif()
-listed_tests(${WORK} stages)
-require_rows(stage "${stages}" "${stage_patterns}")
-# And no row for a stage that is not there.
-foreach(name pattern IN ZIP_LISTS stage_names stage_patterns)
-    set(found OFF)
-    foreach(stage IN LISTS stages)
-        if(stage MATCHES "${pattern}")
-            set(found ON)
-            break()
-        endif()
-    endforeach()
-    if(NOT found)
-        message(SEND_ERROR "${HACKING}: the checks table names a stage '${name}' that CI does not have")
+
+# Runs the command on BUILD with CI's stages from STAGES; ERRORS is what it
+# said to stderr, empty when it passed.
+function(print_table build stages work errors)
+    execute_process(COMMAND ${CMAKE_COMMAND} -DCTEST=${CTEST} -DCI_STAGES=${stages} -DWORK=${work}
+                            -P ${print_table} ${build}
+                    OUTPUT_VARIABLE table ERROR_VARIABLE said RESULT_VARIABLE failed)
+    if(NOT failed AND NOT table MATCHES "\n\\| `[^`]+`")
+        set(failed ON)
+        string(APPEND said "it printed no row")
+    elseif(failed AND said STREQUAL "")
+        set(said "it failed, and said nothing")
+    elseif(NOT failed)
+        set(said "")
     endif()
-endforeach()
+    set(${errors} "${said}" PARENT_SCOPE)
+endfunction()
+
+# The check's own case: a build, and a stage project, each with a test
+# described and one not. Both are named, and only they.
+set(planted ${WORK}/planted)
+file(REMOVE_RECURSE ${planted})
+file(WRITE ${planted}/source/CMakeLists.txt
+     "cmake_minimum_required(VERSION 3.25)\nproject(planted NONE)\nenable_testing()\n"
+     "include(${CMAKE_CURRENT_LIST_DIR}/Register.cmake)\n"
+     "add_test(NAME planted.described COMMAND ${CMAKE_COMMAND} -E true)\n"
+     "dotquad_describe(planted.described READS \"a file\" TOOL CMake FAULT \"a fault\")\n"
+     "add_test(NAME planted.undescribed COMMAND ${CMAKE_COMMAND} -E true)\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${planted}/source -B ${planted}/build OUTPUT_QUIET
+                COMMAND_ERROR_IS_FATAL ANY)
+print_table(${planted}/build ${planted}/source ${planted}/stages errors)
+# As one line: message() breaks its text where the paths in it fall.
+string(REGEX REPLACE "[ \n]+" " " errors "${errors}")
+if(NOT errors MATCHES "the test 'planted\\.undescribed'.* has no description"
+   OR NOT errors MATCHES "the stage 'planted\\.undescribed'.* has no description"
+   OR errors MATCHES "planted\\.described")
+    message(SEND_ERROR "${print_table} passes a test or stage without a description, or fails "
+                       "one with it: ${errors}")
+endif()
+
+print_table(${TEST_DIR} ${CI_STAGES} ${WORK} errors)
+if(NOT errors STREQUAL "")
+    message(SEND_ERROR "${command} ${TEST_DIR} fails: ${errors}")
+endif()

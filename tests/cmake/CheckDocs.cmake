@@ -5,10 +5,10 @@
 #   -DREADME=... -DHACKING=... -DSETUP=scripts/install-deps -DDRIVER=dotquad_cli_test
 #   -DLICENSE=... -DCOPYRIGHT=debian/copyright -DNOTES=doc/NOTES.md (its
 #   table of write failures is the driver's)
-#   and CheckChecksTable.cmake's: HACKING.md's table of checks has a row for
-#   every test of this build and every stage of CI
+#   and CheckChecksTable.cmake's: every test of this build and every stage of
+#   CI has the description that HACKING.md's table of checks is printed from
 #   -DCTEST=ctest -DTEST_DIR=the build -DCI_STAGES=.ci -DWORK=scratch folder
-#   [-DCHECKS_TABLE_ONLY=ON] (a cross build: the checks table alone)
+#   [-DCHECKS_TABLE_ONLY=ON] (a cross build: the descriptions alone)
 
 # Fails unless a line of the file starts with START and ends with END.
 function(require_row file start end what)
@@ -62,7 +62,7 @@ function(table_rows file section header out)
 endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/CheckChecksTable.cmake)
-# A cross build's tests are its own, and only its checks table is read there.
+# A cross build's tests are its own, and only their descriptions are read there.
 if(CHECKS_TABLE_ONLY)
     return()
 endif()

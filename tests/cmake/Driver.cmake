@@ -7,10 +7,17 @@
 function(dotquad_check_run_tables driver)
     dotquad_check(cli.run_tables_fails_on_a_case_left_out CheckRunTables.cmake
                   -DRUN_TABLES=${PROJECT_SOURCE_DIR}/tests/driver/run-tables -DDRIVER=${driver}
-                  "-DARGS=${driver_args}" -DTABLE=argument_count/usage)
+                  "-DARGS=${driver_args}" -DTABLE=argument_count/usage
+                  READS "`tests/driver/run-tables` on a table cut short" TOOL CMake
+                  FAULT "a table or a case that no run counts")
 endfunction()
+# What the tables' tests read and the fault they are for, in either form.
+set(cli_reads "the built tool as a process")
+set(cli_fault "a byte of output or a status that differs from the table")
 if(NOT CMAKE_CROSSCOMPILING)
     set(dotquad_driver_args ${driver_args})
+    dotquad_description(dotquad_driver_description READS "${cli_reads}" TOOL "the driver"
+                        FAULT "${cli_fault}" FILE tests/driver/cli_test.cpp)
     add_subdirectory(driver)
     dotquad_check_run_tables($<TARGET_FILE:dotquad_cli_test>)
     return()
@@ -35,6 +42,8 @@ foreach(suite IN LISTS suites)
     # A filter that matches nothing must not pass.
     set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[==========\\] 0 tests"
                                             LABELS cli)
+    dotquad_describe(${name} READS "${cli_reads}" TOOL "the driver, under the launcher"
+                     FAULT "${cli_fault}" FILE tests/driver/cli_test.cpp)
     list(APPEND DOTQUAD_CLI_TESTS ${name})
 endforeach()
 dotquad_check_run_tables(${driver})
@@ -42,4 +51,5 @@ dotquad_check_run_tables(${driver})
 list(APPEND DOTQUAD_CLI_TESTS cli.run_tables_fails_on_a_case_left_out)
 # And no table of the driver is left off that list.
 dotquad_check(cli.every_table_registered CheckDriverSuites.cmake -DDRIVER=${driver}
-              "-DSUITES=${suites}")
+              "-DSUITES=${suites}" READS "the driver's list of tables" TOOL CMake
+              FAULT "a table left out of a cross build")

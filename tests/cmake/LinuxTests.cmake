@@ -1,19 +1,27 @@
 if(COMMAND dotquad_unit_test)
     dotquad_unit_test(socket_layer_posix_test socket_layer_posix_test.cpp
-                      ${PROJECT_SOURCE_DIR}/src/socket_layer_posix.cpp)
+                      ${PROJECT_SOURCE_DIR}/src/socket_layer_posix.cpp
+                      READS "the POSIX socket layer and its start-up stand-in" TOOL GoogleTest
+                      FAULT "a conversion, error or version call that breaks the layer's contract")
     dotquad_unit_test(run_flow_test run_flow_test.cpp
-                      ${PROJECT_SOURCE_DIR}/src/socket_layer_posix.cpp)
+                      ${PROJECT_SOURCE_DIR}/src/socket_layer_posix.cpp
+                      READS "the run flow over a layer double, on each buffering" TOOL GoogleTest
+                      FAULT "a wrong status or usage, or a write error lost or told twice")
     target_link_libraries(run_flow_test PRIVATE dotquad_flow)
 endif()
 
 # A sanitized build loads the sanitizers' runtimes, and is not shipped.
 if(NOT DOTQUAD_SANITIZE)
     dotquad_check(binary.needs_only_libc CheckLinuxBinary.cmake -DEXE=$<TARGET_FILE:dotquad>
-                  -DOBJDUMP=${CMAKE_OBJDUMP} -DLIBC=${libc_soname})
+                  -DOBJDUMP=${CMAKE_OBJDUMP} -DLIBC=${libc_soname}
+                  READS "the tool's dynamic section; a static tool's headers and strings" TOOL objdump
+                  FAULT "a link to the C++ runtime or another library; a static tool that loads one, or holds glibc")
     if(NOT libc_soname)
         dotquad_check(binary.static_check_fails_on_glibc CheckStaticFixtures.cmake
                       -DCXX=${CMAKE_CXX_COMPILER} -DOBJDUMP=${CMAKE_OBJDUMP}
-                      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/static-fixtures)
+                      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/static-fixtures
+                      READS "two glibc programs, one static" TOOL "g++, objdump"
+                      FAULT "a static tool's check that passes glibc")
     endif()
 
     # Only glibc has fortified functions, and _FORTIFY_SOURCE needs optimisation.
@@ -39,25 +47,30 @@ if(NOT DOTQUAD_SANITIZE)
     endif()
     dotquad_check(binary.hardened CheckLinuxHardening.cmake -DEXE=$<TARGET_FILE:dotquad>
                   -DREADELF=${CMAKE_READELF} -DOBJDUMP=${CMAKE_OBJDUMP} -DFORTIFY=${fortify}
-                  ${static})
+                  ${static} READS "the tool's headers; a static tool's code" TOOL "readelf, objdump"
+                  FAULT "a hardening flag lost")
     dotquad_check(binary.packager_flags_win CheckPackagerFlags.cmake -DSOURCE=${PROJECT_SOURCE_DIR}
                   -DBUILD=${CMAKE_CURRENT_BINARY_DIR}/packager-flags "-DGENERATOR=${CMAKE_GENERATOR}"
                   -DCXX=${CMAKE_CXX_COMPILER} -DTOOLCHAIN=${CMAKE_TOOLCHAIN_FILE}
-                  -DREADELF=${CMAKE_READELF})
+                  -DREADELF=${CMAKE_READELF}
+                  READS "a second build with a packager's flags" TOOL CMake
+                  FAULT "the project's flags put after the packager's")
 endif()
 
 dotquad_find_tool(MAN man "manual.renders_without_warnings")
 if(MAN)
     dotquad_check(manual.renders_without_warnings CheckManual.cmake -DMAN=${MAN}
-                  -DPAGE=${PROJECT_BINARY_DIR}/dotquad.1 -DCHANGELOG=${PROJECT_SOURCE_DIR}/debian/changelog)
+                  -DPAGE=${PROJECT_BINARY_DIR}/dotquad.1 -DCHANGELOG=${PROJECT_SOURCE_DIR}/debian/changelog
+                  READS "the manual page" TOOL "man, groff" FAULT "a roff warning; a wrong date or version")
     dotquad_check(manual.reads_at_a_terminal CheckManual.cmake -DMAN=${MAN}
                   -DPAGE=${PROJECT_BINARY_DIR}/dotquad.1 -DCHANGELOG=${PROJECT_SOURCE_DIR}/debian/changelog
-                  "-DWIDTHS=80;100")
+                  "-DWIDTHS=80;100" READS "the page rendered at 80 and 100 columns" TOOL "man, groff"
+                  FAULT "a hyphenated word, a stretched line, a broken output line")
 endif()
 
 if(CMAKE_CROSSCOMPILING)
     dotquad_check(docs.tables_match_their_sources CheckDocs.cmake ${checks_table_args}
-                  -DCHECKS_TABLE_ONLY=ON)
+                  -DCHECKS_TABLE_ONLY=ON ${checks_table_description})
 else()
     dotquad_check(docs.tables_match_their_sources CheckDocs.cmake
                   -DREADME=${PROJECT_SOURCE_DIR}/README.md
@@ -66,7 +79,10 @@ else()
                   -DCOPYRIGHT=${PROJECT_SOURCE_DIR}/debian/copyright
                   -DNOTES=${PROJECT_SOURCE_DIR}/doc/NOTES.md
                   -DSETUP=${PROJECT_SOURCE_DIR}/scripts/install-deps
-                  -DDRIVER=$<TARGET_FILE:dotquad_cli_test> ${checks_table_args})
+                  -DDRIVER=$<TARGET_FILE:dotquad_cli_test> ${checks_table_args}
+                  READS "the tables of README.md, HACKING.md and doc/NOTES.md, and the descriptions of the tests and stages"
+                  TOOL "CMake, ctest, the driver"
+                  FAULT "a table that no longer says what its source says; a test or stage without its description")
     # The examples show a little-endian host's number lines.
     if(CMAKE_CXX_BYTE_ORDER STREQUAL "LITTLE_ENDIAN")
         add_test(NAME docs.examples_match_the_tool
@@ -87,6 +103,12 @@ else()
                          ${PROJECT_SOURCE_DIR}/doc/README-windows.txt.in)
         dotquad_label(docs.examples_match_the_tool docs.manual_prose_matches_the_tool
                       docs.readme_prose_matches_the_tool)
+        dotquad_describe(docs.examples_match_the_tool
+                         READS "the example sessions of README.md and the manual" TOOL "sh, the tool"
+                         FAULT "an example the tool does not print")
+        dotquad_describe(docs.manual_prose_matches_the_tool docs.readme_prose_matches_the_tool
+                         READS "the prose of README.md and the manual" TOOL "sh, the tool"
+                         FAULT "a number, status, quote or count that the tool does not show")
         # stdbuf, in a check line, preloads its library ahead of the
         # sanitizers' runtime, which ASan refuses; nothing it intercepts is
         # in that library.

@@ -46,7 +46,9 @@ if(LINTIAN)
                         ${PROJECT_SOURCE_DIR}/debian/*lintian-overrides)
     dotquad_check(package.lintian CheckLintian.cmake -DLINTIAN=${LINTIAN}
                   -DDIR=${DOTQUAD_PACKAGES} -DCHANGELOG=${changelog} "-DARCHES=${arches}"
-                  "-DOVERRIDES=${overrides}" -DDPKG_DEB=${DPKG_DEB} -DOUT=${unpacked}/lintian)
+                  "-DOVERRIDES=${overrides}" -DDPKG_DEB=${DPKG_DEB} -DOUT=${unpacked}/lintian
+                  READS "every `.changes` of the release, and a probe package" TOOL lintian
+                  FAULT "a tag; an override without its reason; a flag dropped")
 endif()
 
 dotquad_find_tool(XZ xz package.upstream_tarball)
@@ -55,7 +57,9 @@ dotquad_find_tool(GIT git package.upstream_tarball)
 if(XZ AND GIT)
     dotquad_check(package.upstream_tarball CheckUpstreamTarball.cmake -DDIR=${DOTQUAD_PACKAGES}
                   -DCHANGELOG=${changelog} -DXZ=${XZ} -DTAR=${TAR} -DOUT=${unpacked}/upstream
-                  -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DGIT=${GIT})
+                  -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DGIT=${GIT}
+                  READS "the upstream and orig tarballs" TOOL "git, xz, tar"
+                  FAULT "a tarball other than the documented command's bytes")
 endif()
 
 # The tables that need only the tool, which the driver runs when it is not
@@ -87,18 +91,25 @@ foreach(arch IN LISTS arches)
     if(arch STREQUAL "amd64")
         set(native ON)
     endif()
-    dotquad_check(package.log_${arch} CheckBuildLog.cmake -DLOG=${log} -DNATIVE=${native})
+    dotquad_check(package.log_${arch} CheckBuildLog.cmake -DLOG=${log} -DNATIVE=${native}
+                  READS "each build's log" TOOL CMake FAULT "a build whose test suite did not run")
     dotquad_check(package.buildflags_${arch} CheckBuildFlags.cmake -DLOG=${log} -DARCH=${arch}
-                  -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DOUT=${unpacked}/buildflags_${arch})
+                  -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DOUT=${unpacked}/buildflags_${arch}
+                  READS "each build's log" TOOL dpkg-buildflags
+                  FAULT "a compile line without Debian's flags, with a later `-O`, or a source missing")
     set_tests_properties(package.buildflags_${arch} PROPERTIES SKIP_REGULAR_EXPRESSION "-- skipped: ")
     if(BLHC)
         add_test(NAME package.blhc_${arch} COMMAND ${BLHC} ${blhc_options} --arch=${arch} ${log})
         dotquad_label(package.blhc_${arch})
+        dotquad_describe(package.blhc_${arch} READS "each build's log" TOOL blhc
+                         FAULT "a compile or link line without hardening")
     endif()
 
     dotquad_check(package.deb_${arch} CheckDeb.cmake -DDIR=${DOTQUAD_PACKAGES} -DARCH=${arch}
                   -DOUT=${unpacked}/${arch} -DCHANGELOG=${changelog} -DDPKG_DEB=${DPKG_DEB}
-                  -DREADELF=${CMAKE_READELF} -DOBJDUMP=${CMAKE_OBJDUMP})
+                  -DREADELF=${CMAKE_READELF} -DOBJDUMP=${CMAKE_OBJDUMP}
+                  READS "each `.deb`" TOOL "dpkg-deb, readelf"
+                  FAULT "a wrong name, file, field or time; an unstripped tool")
     set_tests_properties(package.deb_${arch} PROPERTIES FIXTURES_SETUP deb_${arch})
     set(tool ${unpacked}/${arch}/usr/bin/dotquad)
     # Debian 12's C start files are not marked for CET, so no program built
@@ -109,6 +120,9 @@ foreach(arch IN LISTS arches)
                          ${tool})
         set_tests_properties(package.hardening_${arch} PROPERTIES FIXTURES_REQUIRED deb_${arch}
                              LABELS package)
+        dotquad_describe(package.hardening_${arch} READS "each packaged tool"
+                         TOOL "hardening-check, objdump"
+                         FAULT "a hardening feature lost in the package build")
     endif()
 
     set(launcher "")
@@ -127,6 +141,9 @@ foreach(arch IN LISTS arches)
                      --tool=${tool} --libc=glibc ${launcher} ${big_endian_${arch}})
     set_tests_properties(package.cli_${arch} PROPERTIES FIXTURES_REQUIRED deb_${arch}
                          LABELS package)
+    dotquad_describe(package.cli_${arch} READS "each packaged tool"
+                     TOOL "the driver, natively or under qemu-user"
+                     FAULT "a packaged tool that converts otherwise")
 endforeach()
 
 dotquad_find_tool(MINGW_OBJDUMP i686-w64-mingw32-objdump package.zip)
@@ -134,7 +151,10 @@ dotquad_find_tool(MINGW_WINDRES i686-w64-mingw32-windres package.zip)
 if(MINGW_OBJDUMP AND MINGW_WINDRES)
     dotquad_check(package.zip CheckZip.cmake -DDIR=${DOTQUAD_PACKAGES} -DOUT=${unpacked}/zip
                   -DCHANGELOG=${changelog} -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
-                  -DOBJDUMP=${MINGW_OBJDUMP} -DWINDRES=${MINGW_WINDRES})
+                  -DOBJDUMP=${MINGW_OBJDUMP} -DWINDRES=${MINGW_WINDRES}
+                  READS "the Windows zip" TOOL "CMake, objdump, windres"
+                  FAULT "a zip whose files, times or exe are not the release's")
 endif()
 
-dotquad_check(package.sums CheckSums.cmake -DDIR=${DOTQUAD_PACKAGES})
+dotquad_check(package.sums CheckSums.cmake -DDIR=${DOTQUAD_PACKAGES} READS "`SHA256SUMS`"
+              TOOL CMake FAULT "a file missing from the sums, or summed wrongly")

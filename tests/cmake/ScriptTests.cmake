@@ -62,11 +62,17 @@ else()
                          ${PROJECT_SOURCE_DIR})
         set_tests_properties(scripts.release_refuses_unreleased PROPERTIES SKIP_RETURN_CODE 77)
         dotquad_label(scripts.release_refuses_unreleased)
+        dotquad_describe(scripts.release_refuses_unreleased
+                         READS "`scripts/build-release` on an UNRELEASED entry" TOOL "dch, git"
+                         FAULT "a release of an unfinished entry")
         add_test(NAME scripts.binnmu_takes_only_a_binnmu
                  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/binnmu-takes-only-a-binnmu
                          ${PROJECT_SOURCE_DIR})
         set_tests_properties(scripts.binnmu_takes_only_a_binnmu PROPERTIES SKIP_RETURN_CODE 77)
         dotquad_label(scripts.binnmu_takes_only_a_binnmu)
+        dotquad_describe(scripts.binnmu_takes_only_a_binnmu
+                         READS "`scripts/check-binnmu` on stand-in builds" TOOL "dch, git"
+                         FAULT "a source NMU or rebuild taken for a binNMU; noopt not checked")
     endif()
 endif()
 
@@ -75,6 +81,9 @@ add_test(NAME scripts.checks_take_the_suites_root
                  ${PROJECT_SOURCE_DIR})
 set_tests_properties(scripts.checks_take_the_suites_root PROPERTIES SKIP_RETURN_CODE 77)
 dotquad_label(scripts.checks_take_the_suites_root)
+dotquad_describe(scripts.checks_take_the_suites_root
+                 READS "the QA runners and `check-build-profiles` with and without `--chroot`"
+                 TOOL "stand-ins for sbuild, autopkgtest, piuparts" FAULT "a runner on another root")
 execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/checks-take-the-suites-root --skips
                         ${PROJECT_SOURCE_DIR}
                 OUTPUT_VARIABLE skips OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -87,6 +96,10 @@ add_test(NAME scripts.reproducible_checks_the_whole_run
                  ${PROJECT_SOURCE_DIR})
 set_tests_properties(scripts.reproducible_checks_the_whole_run PROPERTIES SKIP_RETURN_CODE 77)
 dotquad_label(scripts.reproducible_checks_the_whole_run)
+dotquad_describe(scripts.reproducible_checks_the_whole_run
+                 READS "`scripts/check-reproducible` on stand-in logs, two at once"
+                 TOOL "stand-in reprotest"
+                 FAULT "a package, variation or user not checked; a race on the build user")
 execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT uid STREQUAL "0")
     dotquad_script_skipped(scripts.reproducible_checks_the_whole_run
@@ -100,11 +113,17 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/debian/control)
                      ${PROJECT_SOURCE_DIR})
     set_tests_properties(scripts.build_profiles_reads_the_nocheck_names PROPERTIES SKIP_RETURN_CODE 77)
     dotquad_label(scripts.build_profiles_reads_the_nocheck_names)
+    dotquad_describe(scripts.build_profiles_reads_the_nocheck_names
+                     READS "`scripts/check-build-profiles` on stand-in builds"
+                     TOOL "stand-in sbuild, dpkg's parser"
+                     FAULT "a test-only build dependency in a nocheck root")
 else()
     dotquad_script_skipped(scripts.build_profiles_reads_the_nocheck_names
                            "the source has no debian/control, which the upstream tarball leaves out")
 endif()
 if(NOT CMAKE_CROSSCOMPILING)
     dotquad_check(scripts.version_forms CheckVersionForms.cmake -DSOURCE=${PROJECT_SOURCE_DIR}
-                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/version-forms-scripts -DSIDE=scripts)
+                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/version-forms-scripts -DSIDE=scripts
+                  READS "the scripts' reading of the same forms" TOOL "`scripts/release-facts.sh`"
+                  FAULT "the scripts' upstream version differing from the build's (`+b1`)")
 endif()

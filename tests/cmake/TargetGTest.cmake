@@ -2,9 +2,10 @@
 # only, so a cross build compiles it from the sources that libgtest-dev
 # ships, with the cross compiler.
 #
-# dotquad_unit_test(NAME SOURCE...) builds a test program from the sources
-# and GoogleTest's main, and registers it (under the emulator in a cross
-# build, as one test).
+# dotquad_unit_test(NAME SOURCE... READS TEXT TOOL TEXT FAULT TEXT) builds
+# a test program from the sources and GoogleTest's main, and registers it
+# (under the emulator in a cross build, as one test), described once for
+# all its cases (Register.cmake); the table's File is its first source.
 set(gtest_missing "The tests need GoogleTest, which is not installed. Install it with "
                   "scripts/install-deps, or build the tool alone with -DBUILD_TESTING=OFF.")
 if(CMAKE_CROSSCOMPILING)
@@ -31,7 +32,9 @@ else()
 endif()
 
 function(dotquad_unit_test name)
-    add_executable(${name} ${ARGN})
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "READS;TOOL;FAULT" "")
+    set(sources ${arg_UNPARSED_ARGUMENTS})
+    add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
     dotquad_warnings(${name})
@@ -39,10 +42,22 @@ function(dotquad_unit_test name)
         target_link_libraries(${name} PRIVATE ws2_32)
         target_link_options(${name} PRIVATE -static)
     endif()
+    list(GET sources 0 file)
+    cmake_path(ABSOLUTE_PATH file)
+    cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
     if(CMAKE_CROSSCOMPILING)
         add_test(NAME unit.${name} COMMAND ${name})
         dotquad_label(unit.${name})
+        dotquad_describe(unit.${name} READS "${arg_READS}" TOOL "${arg_TOOL}, under the launcher"
+                         FAULT "${arg_FAULT}" FILE ${file})
     else()
-        gtest_discover_tests(${name} TEST_PREFIX unit. NO_PRETTY_VALUES PROPERTIES LABELS unit)
+        # Discovery splits a property's text at a ";".
+        if("${arg_READS}${arg_TOOL}${arg_FAULT}" MATCHES ";")
+            message(FATAL_ERROR "dotquad_unit_test(${name}): a description with a ';'")
+        endif()
+        dotquad_description(description READS "${arg_READS}" TOOL "${arg_TOOL}"
+                            FAULT "${arg_FAULT}" FILE ${file})
+        gtest_discover_tests(${name} TEST_PREFIX unit. NO_PRETTY_VALUES
+                             PROPERTIES LABELS unit MEASUREMENT "${description}")
     endif()
 endfunction()

@@ -19,11 +19,17 @@ add_test(NAME wine.prefix COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot -i)
 set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${wine_environment}"
                                             ENVIRONMENT_MODIFICATION "${wine_no_display}")
 dotquad_label(wine.prefix)
+dotquad_describe(wine.prefix READS "Wine's prefix" TOOL wineboot
+                 FAULT "(made once, before the Windows tests)")
 
 # The Windows layer against the real WS2_32, and the run flow in-process.
 dotquad_unit_test(socket_layer_win32_test socket_layer_win32_test.cpp
-                  ${PROJECT_SOURCE_DIR}/src/socket_layer_win32.cpp)
-dotquad_unit_test(run_flow_test run_flow_test.cpp ${PROJECT_SOURCE_DIR}/src/socket_layer_win32.cpp)
+                  ${PROJECT_SOURCE_DIR}/src/socket_layer_win32.cpp
+                  READS "the Windows socket layer against the real WS2_32" TOOL GoogleTest
+                  FAULT "a conversion, error or version call that breaks the layer's contract")
+dotquad_unit_test(run_flow_test run_flow_test.cpp ${PROJECT_SOURCE_DIR}/src/socket_layer_win32.cpp
+                  READS "the run flow over a layer double, on each buffering" TOOL GoogleTest
+                  FAULT "a wrong status or usage, or a write error lost or told twice")
 target_link_libraries(run_flow_test PRIVATE dotquad_flow)
 
 foreach(test IN LISTS DOTQUAD_CLI_TESTS ITEMS unit.socket_layer_win32_test unit.run_flow_test)
@@ -37,7 +43,9 @@ dotquad_check(binary.pe32_console_manifest CheckWindowsBinary.cmake -DEXE=$<TARG
               -DOBJDUMP=${CMAKE_OBJDUMP} -DWINDRES=${CMAKE_RC_COMPILER}
               -DCHANGELOG=${PROJECT_SOURCE_DIR}/debian/changelog
               -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
-              -DDEBUG_INFO=$<IF:$<CONFIG:Release,MinSizeRel>,OFF,ON>)
+              -DDEBUG_INFO=$<IF:$<CONFIG:Release,MinSizeRel>,OFF,ON>
+              READS "the exe's PE header, manifest and version resource" TOOL "objdump, windres"
+              FAULT "a wrong subsystem, level, code page or version")
 
 # The zip's files as this build installs them, and its README.txt's
 # examples and facts against the exe: the examples in Wine's cmd, the
@@ -46,7 +54,9 @@ dotquad_check(binary.pe32_console_manifest CheckWindowsBinary.cmake -DEXE=$<TARG
 dotquad_check(docs.windows_zip_texts CheckWindowsInstall.cmake -DBUILD=${PROJECT_BINARY_DIR}
               -DOUT=${CMAKE_CURRENT_BINARY_DIR}/zip-texts
               -DCHANGELOG=${PROJECT_SOURCE_DIR}/debian/changelog
-              -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE)
+              -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
+              READS "the zip's texts as installed" TOOL CMake
+              FAULT "a non-ASCII byte, an LF line end, a Linux-only word, a missing file")
 set(launcher "")
 foreach(word IN LISTS CMAKE_CROSSCOMPILING_EMULATOR)
     list(APPEND launcher --launcher=${word})
@@ -64,6 +74,11 @@ foreach(test docs.windows_examples_match_the_tool docs.windows_prose_matches_the
                                             ENVIRONMENT_MODIFICATION "${wine_no_display}")
     dotquad_label(${test})
 endforeach()
+dotquad_describe(docs.windows_examples_match_the_tool READS "README.txt's example sessions"
+                 TOOL "Wine's cmd" FAULT "an example the exe does not print")
+dotquad_describe(docs.windows_prose_matches_the_tool READS "README.txt's prose"
+                 TOOL "sh, the exe under Wine"
+                 FAULT "a number, status, quote or count that the exe does not show")
 
 dotquad_check(docs.tables_match_their_sources CheckDocs.cmake ${checks_table_args}
-              -DCHECKS_TABLE_ONLY=ON)
+              -DCHECKS_TABLE_ONLY=ON ${checks_table_description})

@@ -42,11 +42,14 @@ make_root_tarball() {
     valid_until=$(apt_valid_until_option)
     # Not --quiet, which hides mmdebstrap's errors too (an expired Release
     # file among them).
+    # Descriptors 3 to 9 are closed for it: Debian 13's mmdebstrap hands apt
+    # a hook "cat >&FD", FD its first free descriptor, which dash refuses
+    # above 9 ("Bad fd number"), as when a CI runner's shell left them open.
     # shellcheck disable=SC2016 # the hook's $1 is the root, mmdebstrap's to fill
     mmdebstrap --variant="${3:-buildd}" --format=tar --dpkgopt=force-unsafe-io \
         ${valid_until:+"$valid_until"} \
         --customize-hook='echo "man-db man-db/auto-update boolean false" | chroot "$1" debconf-set-selections' \
-        "$1" "$2.tmp" "$mirror" && mv "$2.tmp" "$2"
+        "$1" "$2.tmp" "$mirror" 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&- && mv "$2.tmp" "$2"
 }
 
 # unpack_root TARBALL DIR: a fresh copy of a root, for a tool that takes a
@@ -87,17 +90,43 @@ release_files() {
 # chroot_option SYNOPSIS "$@": a script's arguments, [--chroot TARBALL]
 # then the words of SYNOPSIS (OUT, or OUT SUITE), into tarball (made
 # absolute; empty without --chroot) and args (the rest); exits with the
-# script's usage otherwise. The one parser of --chroot.
+# script's usage otherwise. The one parser of --chroot, by getopt. A
+# SYNOPSIS may start with options of its own, "[--NAME VALUE]...", whose
+# values, in order, go to the array option_NAME, and may end with
+# "[ARG...]", any words more.
 chroot_option() {
-    local synopsis=$1 words
+    local synopsis=$1 longopts=chroot: required=0 more=false word parsed
+    local -a words
     shift
     read -r -a words <<<"$synopsis"
+    for word in "${words[@]}"; do
+        case $word in
+        '[--'*)
+            longopts+=,${word#'[--'}:
+            eval "option_${word#'[--'}=()"
+            ;;
+        '['*) more=true ;;
+        *']'*) ;; # an option's value
+        *) required=$((required + 1)) ;;
+        esac
+    done
+    # "+": the options end at the first word, so a command's own options
+    # are words too.
+    parsed=$(getopt --name "$0" --options + --longoptions "$longopts" -- "$@") ||
+        { echo "usage: $0 [--chroot TARBALL] $synopsis" >&2; exit 2; }
+    eval set -- "$parsed"
     tarball=""
-    if [ "${1:-}" = --chroot ] && [ $# -ge 2 ]; then
-        tarball=$(realpath -e -- "$2") || { echo "$0: no root tarball $2" >&2; exit 2; }
+    while [ "$1" != -- ]; do
+        if [ "$1" = --chroot ]; then
+            tarball=$(realpath -e -- "$2") || { echo "$0: no root tarball $2" >&2; exit 2; }
+        else
+            eval "option_${1#--}+=(\"\$2\")"
+        fi
         shift 2
-    fi
-    [ $# -eq ${#words[@]} ] || { echo "usage: $0 [--chroot TARBALL] $synopsis" >&2; exit 2; }
+    done
+    shift
+    [ $# -eq $required ] || { $more && [ $# -gt $required ]; } ||
+        { echo "usage: $0 [--chroot TARBALL] $synopsis" >&2; exit 2; }
     args=("$@")
 }
 

@@ -85,6 +85,28 @@ foreach(group IN LISTS groups)
                 "the setup group ${CMAKE_MATCH_1}")
 endforeach()
 
+# A line of the driver's tables: its label (as a doc shows it: a tab, a
+# line break and a backslash in the text written \t, \n and \\), a tab,
+# and the rest of the row.
+function(driver_line line label rest)
+    string(REGEX MATCH "^([^\t]*)\t(.*)$" line "${line}")
+    set(${label} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+    set(${rest} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+endfunction()
+
+# Any text can be a label: one that holds a tab, a line break and a
+# backslash, written as the driver writes its tables' lines, reads back
+# whole, and the rest of its row after it.
+execute_process(COMMAND ${DRIVER} --table-line "1.2.3.4\tx\ny\\z" "| a | b |"
+                OUTPUT_VARIABLE line COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX REPLACE "\n$" "" line "${line}")
+driver_line("${line}" label rest)
+if(NOT label STREQUAL "1.2.3.4\\tx\\ny\\\\z" OR NOT rest STREQUAL "| a | b |")
+    message(SEND_ERROR "the driver writes a table line of a label with a tab, a line break and a "
+                       "backslash as '${line}', which reads as the label '${label}' and the rest "
+                       "'${rest}'")
+endif()
+
 # A doc's table holds the driver's TABLE (--TABLE: a line per row, its
 # label, a tab, and the rest of the row), row for row and no row more: the
 # row of a label starts "| `LABEL`" and SEPARATOR, and ends with the rest.
@@ -100,9 +122,8 @@ function(require_driver_table table file section header separator what)
         message(SEND_ERROR "${file} has ${row_count} rows of ${what}; the driver has ${driver_count}")
     endif()
     foreach(row IN LISTS rows)
-        string(REGEX MATCH "^([^\t]*)\t(.*)$" row "${row}")
-        require_row(${file} "| `${CMAKE_MATCH_1}`${separator}" " ${CMAKE_MATCH_2}"
-                    "'${CMAKE_MATCH_1}' of the driver's ${what}")
+        driver_line("${row}" label rest)
+        require_row(${file} "| `${label}`${separator}" " ${rest}" "'${label}' of the driver's ${what}")
     endforeach()
 endfunction()
 

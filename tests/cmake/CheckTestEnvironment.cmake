@@ -11,6 +11,11 @@
 #                                  the build has one
 #   -DOUT=dir                      where that ctest runs (and writes its logs,
 #                                  which are not the build's)
+#   [-DNAME=test]                  the test's name, for its skip line
+# A machine that gives no pseudo-terminal (a minimal root whose /dev has no
+# devpts) cannot give this check its terminal: the check is skipped there,
+# with script's own reason, on a line "-- NAME: skipped: REASON" that
+# starts its output (the test's SKIP_REGULAR_EXPRESSION).
 set(hostile
     # terminals and colour (make, CMake's message(), GoogleTest)
     COLUMNS=20 LINES=5 TERM=xterm-256color MAKE_TERMOUT=/dev/tty MAKE_TERMERR=/dev/tty
@@ -42,6 +47,14 @@ set(hostile
     CMAKE_INSTALL_MODE=SYMLINK DESTDIR=/nonexistent CMAKE_PREFIX_PATH=/nonexistent CXX=false
     CC=false RC=false CXXFLAGS=-O3 CFLAGS=-O3 CPPFLAGS=-DNDEBUG LDFLAGS=-Wl,-z,lazy RCFLAGS=-v
     CTEST_OUTPUT_ON_FAILURE=1 CTEST_USE_LAUNCHERS_DEFAULT=1 DASHBOARD_TEST_FROM_CTEST=1)
+
+execute_process(COMMAND ${SCRIPT} -qefc true /dev/null OUTPUT_VARIABLE probe ERROR_VARIABLE probe
+                RESULT_VARIABLE no_terminal)
+if(no_terminal AND probe MATCHES "failed to create pseudo-terminal")
+    string(STRIP "${probe}" probe)
+    message(STATUS "${NAME}: skipped: this machine gives no pseudo-terminal (${probe})")
+    return()
+endif()
 
 # The printer's output and the manual's check, run at a terminal of 20
 # columns and 5 lines; -V shows each test's output, a line of it

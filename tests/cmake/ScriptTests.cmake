@@ -22,6 +22,14 @@
 #                                       .dsc and what it brings is checked
 #                                       in the root, save what the rest
 #                                       pulls in
+#   scripts.roots_take_their_options    scripts/roots.sh's chroot_option takes
+#                                       each synopsis's words and refuses the
+#                                       rest, .ci/in-fresh-root's among them;
+#                                       make_root_tarball closes 3 to 9 for
+#                                       mmdebstrap
+#   scripts.ci_configure_forgets_the_release
+#                                       .ci/configure leaves no release's
+#                                       folder in a build for the next run
 #   scripts.version_forms               the scripts' reading of each form of
 #                                       Debian version gives the build's
 #                                       upstream version
@@ -121,6 +129,27 @@ else()
     dotquad_script_skipped(scripts.build_profiles_reads_the_nocheck_names
                            "the source has no debian/control, which the upstream tarball leaves out")
 endif()
+add_test(NAME scripts.roots_take_their_options
+         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/roots-take-their-options ${PROJECT_SOURCE_DIR})
+set_tests_properties(scripts.roots_take_their_options PROPERTIES SKIP_RETURN_CODE 77)
+dotquad_label(scripts.roots_take_their_options)
+dotquad_describe(scripts.roots_take_their_options
+                 READS "`chroot_option` on a table of synopses and words, `.ci/in-fresh-root`'s words, `make_root_tarball` with descriptors 3 to 9 open"
+                 TOOL "getopt, stand-in mmdebstrap"
+                 FAULT "extra words after `--chroot TARBALL`, a second parser, or mmdebstrap given an open descriptor (Debian 13's Bad fd number)")
+execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/roots-take-their-options --skips
+                        ${PROJECT_SOURCE_DIR}
+                OUTPUT_VARIABLE skips OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT skips STREQUAL "")
+    dotquad_script_skipped(scripts.roots_take_their_options "a row, on this machine: ${skips}")
+endif()
+add_test(NAME scripts.ci_configure_forgets_the_release
+         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/ci-configure-forgets-the-release
+                 ${PROJECT_SOURCE_DIR})
+dotquad_label(scripts.ci_configure_forgets_the_release)
+dotquad_describe(scripts.ci_configure_forgets_the_release
+                 READS "`.ci/configure` run twice in one build folder, on a fixture project" TOOL CMake
+                 FAULT "a release's folder (`DOTQUAD_PACKAGES`) left in `build/default` for the next CI run")
 if(NOT CMAKE_CROSSCOMPILING)
     dotquad_check(scripts.version_forms CheckVersionForms.cmake -DSOURCE=${PROJECT_SOURCE_DIR}
                   -DWORK=${CMAKE_CURRENT_BINARY_DIR}/version-forms-scripts -DSIDE=scripts

@@ -451,6 +451,31 @@ constexpr std::array<const char *, 6> libraries = {
     "glibc", "musl", "klibc-2.0.12", "klibc-2.0.14", "dietlibc", "wine",
 };
 
+// A line of a table that the docs hold to the driver (tests/cmake/
+// CheckDocs.cmake): its label, a tab, and the rest of its row. The label
+// is written as a doc shows it in a code span, a backslash, a tab and a
+// line break as \\, \t and \n, so that any text can be a label and the
+// tab after it is the line's first.
+void print_table_line(const char *label, const char *rest) {
+    std::string field;
+    for (const char *c = label; *c != '\0'; ++c) {
+        switch (*c) {
+        case '\\':
+            field += "\\\\";
+            break;
+        case '\t':
+            field += "\\t";
+            break;
+        case '\n':
+            field += "\\n";
+            break;
+        default:
+            field += *c;
+        }
+    }
+    std::printf("%s\t%s\n", field.c_str(), rest);
+}
+
 // --library-table: one line per text on which the libraries differ, the
 // text, a tab, and the rest of its table row, a column for each library.
 int print_library_table() {
@@ -463,7 +488,7 @@ int print_library_table() {
             const reading *const r = value_for(c.expected, library);
             row += " | " + (r != nullptr ? table_cell(*r) : std::string("?"));
         }
-        std::printf("%s\t%s |\n", c.arg, row.c_str() + 1);
+        print_table_line(c.arg, (row.substr(1) + " |").c_str());
     }
     return 0;
 }
@@ -807,7 +832,7 @@ int print_write_table() {
             const write_outcome *const o = value_for(c.outcomes, library);
             row += " | " + (o != nullptr ? write_cell(*o) : std::string("?"));
         }
-        std::printf("%s\t%s |\n", c.label, row.c_str() + 1);
+        print_table_line(c.label, (row.substr(1) + " |").c_str());
     }
     return 0;
 }
@@ -869,6 +894,11 @@ int main(int argc, char **argv) {
     }
     if (argc == 2 && std::strcmp(argv[1], "--write-table") == 0) {
         return print_write_table();
+    }
+    // One table line of any LABEL and REST, which the docs' check reads back.
+    if (argc == 4 && std::strcmp(argv[1], "--table-line") == 0) {
+        print_table_line(argv[2], argv[3]);
+        return 0;
     }
     // The layer table's rows depend on the options.
     std::optional<driver_options> const parsed = parse_options(argc, argv);

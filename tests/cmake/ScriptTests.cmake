@@ -29,16 +29,14 @@
 # ctest shows no reason for a skip, so configure says here what leaves a
 # test out or makes it skip its rows, in plain lines: the Quick start's
 # suite needs none of these tools, and a missing one is no fault of the
-# build. With DOTQUAD_REQUIRE_ALL_CHECKS (CI) a missing tool fails instead.
-function(dotquad_script_skipped test reason)
-    message(STATUS "${test}: skipped: ${reason}")
-endfunction()
+# build (dotquad_skipped, Register.cmake). With DOTQUAD_REQUIRE_ALL_CHECKS
+# (CI) a missing tool fails instead.
 
 # build-release builds from git: in an upstream tarball there is nothing
 # to build a release from, and no git is needed.
 if(NOT EXISTS ${PROJECT_SOURCE_DIR}/.git)
-    dotquad_script_skipped("scripts.release_refuses_unreleased and scripts.binnmu_takes_only_a_binnmu"
-                           "the source is not a git clone, which scripts/build-release builds from")
+    dotquad_skipped("scripts.release_refuses_unreleased and scripts.binnmu_takes_only_a_binnmu"
+                    "the source is not a git clone, which scripts/build-release builds from")
 else()
     find_program(GIT git)
     find_program(DCH dch)
@@ -54,8 +52,8 @@ else()
                             "need ${missing}, which is not installed")
     elseif(missing)
         list(JOIN missing " and " missing)
-        dotquad_script_skipped("scripts.release_refuses_unreleased and scripts.binnmu_takes_only_a_binnmu"
-                               "${missing} is not installed (scripts/install-deps deb installs it)")
+        dotquad_skipped("scripts.release_refuses_unreleased and scripts.binnmu_takes_only_a_binnmu"
+                        "${missing} is not installed (scripts/install-deps deb installs it)")
     else()
         add_test(NAME scripts.release_refuses_unreleased
                  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/release-refuses-unreleased
@@ -80,7 +78,7 @@ execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/checks-take-the
                 OUTPUT_VARIABLE skips OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT skips STREQUAL "")
     string(REPLACE "\n" "; " skips "${skips}")
-    dotquad_script_skipped(scripts.checks_take_the_suites_root "some rows, on this machine: ${skips}")
+    dotquad_skipped(scripts.checks_take_the_suites_root "some rows, on this machine: ${skips}")
 endif()
 add_test(NAME scripts.reproducible_checks_the_whole_run
          COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/reproducible-checks-the-whole-run
@@ -89,8 +87,8 @@ set_tests_properties(scripts.reproducible_checks_the_whole_run PROPERTIES SKIP_R
 dotquad_label(scripts.reproducible_checks_the_whole_run)
 execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT uid STREQUAL "0")
-    dotquad_script_skipped(scripts.reproducible_checks_the_whole_run
-                           "it runs only as root, as scripts/check-reproducible does for its user variation")
+    dotquad_skipped(scripts.reproducible_checks_the_whole_run
+                    "it runs only as root, as scripts/check-reproducible does for its user variation")
 endif()
 # Its .dsc is made from debian/control, which an upstream tarball leaves
 # out with the rest of the packaging.
@@ -101,8 +99,8 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/debian/control)
     set_tests_properties(scripts.build_profiles_reads_the_nocheck_names PROPERTIES SKIP_RETURN_CODE 77)
     dotquad_label(scripts.build_profiles_reads_the_nocheck_names)
 else()
-    dotquad_script_skipped(scripts.build_profiles_reads_the_nocheck_names
-                           "the source has no debian/control, which the upstream tarball leaves out")
+    dotquad_skipped(scripts.build_profiles_reads_the_nocheck_names
+                    "the source has no debian/control, which the upstream tarball leaves out")
 endif()
 if(NOT CMAKE_CROSSCOMPILING)
     dotquad_check(scripts.version_forms CheckVersionForms.cmake -DSOURCE=${PROJECT_SOURCE_DIR}

@@ -22,6 +22,10 @@
 #                                       .dsc and what it brings is checked
 #                                       in the root, save what the rest
 #                                       pulls in
+#   scripts.at_a_terminal_keeps_the_verdict
+#                                       .ci/at-a-terminal, CI's one way to run
+#                                       a command at a terminal: a failing
+#                                       command, or no terminal, fails it
 #   scripts.version_forms               the scripts' reading of each form of
 #                                       Debian version gives the build's
 #                                       upstream version
@@ -101,6 +105,15 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/debian/control)
 else()
     dotquad_skipped(scripts.build_profiles_reads_the_nocheck_names
                     "the source has no debian/control, which the upstream tarball leaves out")
+endif()
+add_test(NAME scripts.at_a_terminal_keeps_the_verdict
+         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/at-a-terminal-keeps-the-verdict
+                 ${PROJECT_SOURCE_DIR})
+set_tests_properties(scripts.at_a_terminal_keeps_the_verdict PROPERTIES SKIP_RETURN_CODE 77)
+dotquad_label(scripts.at_a_terminal_keeps_the_verdict)
+find_program(SCRIPT script)
+if(NOT SCRIPT)
+    dotquad_skipped(scripts.at_a_terminal_keeps_the_verdict "script (bsdutils) is not installed")
 endif()
 if(NOT CMAKE_CROSSCOMPILING)
     dotquad_check(scripts.version_forms CheckVersionForms.cmake -DSOURCE=${PROJECT_SOURCE_DIR}

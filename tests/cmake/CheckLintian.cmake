@@ -30,6 +30,17 @@ execute_process(COMMAND ${LINTIAN} --print-version OUTPUT_VARIABLE lintian_versi
 if(lintian_version VERSION_LESS 2.117)
     list(APPEND LINTIAN --suppress-tags newer-standards-version)
 endif()
+# The release is written to Debian 13's Policy (4.7.2) and to debhelper's
+# compat 13, which Debian 12 builds with. A lintian newer than Debian 13's
+# (2.122), unstable's, says what later Policy and debhelper changed: a
+# newer Standards-Version, a newer compat, and the two fields that have
+# become the defaults (which Debian 12's and 13's lintian want written).
+# That is news of unstable, not of the package: those four tags alone are
+# suppressed there, and every other tag of unstable's fails it too.
+if(lintian_version VERSION_GREATER_EQUAL 2.123)
+    list(APPEND LINTIAN --suppress-tags
+         out-of-date-standards-version,package-uses-old-debhelper-compat-version,redundant-priority-optional-field,redundant-rules-requires-root-no-field)
+endif()
 
 if(NOT ARCHES)
     message(FATAL_ERROR "no architectures given: the release is built for some")
@@ -69,8 +80,11 @@ foreach(level P I X)
     set(probe_tag_${level} "")
 endforeach()
 foreach(line IN LISTS lines)
-    if(line MATCHES "^([PIX]): lintian-probe: ([^ ]+)" AND probe_tag_${CMAKE_MATCH_1} STREQUAL "")
-        set(probe_tag_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+    if(line MATCHES "^([PIX]): lintian-probe: ([^ ]+)")
+        set(level ${CMAKE_MATCH_1})
+        if(probe_tag_${level} STREQUAL "")
+            set(probe_tag_${level} ${CMAKE_MATCH_2})
+        endif()
     endif()
 endforeach()
 foreach(level P I X)

@@ -74,6 +74,20 @@ root_tarball() {
     echo "$tarball"
 }
 
+# release_sbuild TARBALL BUILD_DIR: sets the array sbuild to sbuild's
+# command line as every build of the release runs it: unshare mode, a fresh
+# copy of TARBALL's root, the architecture's package only (no
+# Architecture: all one is built), none of sbuild's own checks after the
+# build (each has a stage of its own), and the package, the .changes and
+# the log (dotquad_VERSION_ARCH.build) written into BUILD_DIR. The caller
+# adds what its build asks besides (--dist, --host, --profiles, the .dsc).
+# The one place sbuild's options are written.
+release_sbuild() {
+    # shellcheck disable=SC2034 # the caller's to run
+    sbuild=(sbuild --chroot-mode=unshare "--chroot=$1" --arch-any --no-arch-all --no-run-lintian
+        --no-run-piuparts --no-run-autopkgtest "--build-dir=$2")
+}
+
 # release_files OUT: sets dsc and deb to OUT's source package and amd64
 # package, or fails saying what is missing.
 release_files() {

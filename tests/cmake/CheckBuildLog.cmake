@@ -1,7 +1,12 @@
-# A package build's log, as sbuild wrote it: the test suite ran and passed
-# unless the build asked for none (nocheck in DEB_BUILD_OPTIONS or a nocheck
-# build profile), and then it did not run. The native build must run it.
+# A package build's log, as sbuild or dpkg-buildpackage wrote it: the test
+# suite ran and passed unless the build asked for none (nocheck in
+# DEB_BUILD_OPTIONS or a nocheck build profile), and then it did not run.
+# The native build must run it. The one reading of a build log's test
+# verdict, for the package checks and for every script that builds the
+# package (tests/cmake/CheckBuildLogCases.cmake holds it to its cases).
 #   -DLOG=.../dotquad_VERSION_ARCH.build -DNATIVE=ON|OFF
+#   [-DBUILD_OPTIONS=...] the DEB_BUILD_OPTIONS of a build whose log does
+#   not list them (dpkg-buildpackage's own; sbuild's log does)
 if(NOT EXISTS ${LOG})
     message(FATAL_ERROR "no build log ${LOG}")
 endif()
@@ -10,6 +15,9 @@ file(READ ${LOG} text)
 # command line, and the environment sbuild lists before it.
 string(REGEX MATCHALL "\n(Build Profiles:|Command: dpkg-buildpackage|DEB_BUILD_OPTIONS=|DEB_BUILD_PROFILES=)[^\n]*"
        asked "${text}")
+if(DEFINED BUILD_OPTIONS)
+    string(APPEND asked "\nDEB_BUILD_OPTIONS=${BUILD_OPTIONS}")
+endif()
 set(nocheck OFF)
 if(asked MATCHES "[ =,]nocheck([ ,;]|$)")
     set(nocheck ON)

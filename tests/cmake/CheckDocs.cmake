@@ -10,11 +10,11 @@
 #   -DCTEST=ctest -DTEST_DIR=the build -DCI_STAGES=.ci -DWORK=scratch folder
 #   [-DCHECKS_TABLE_ONLY=ON] (a cross build: the descriptions alone)
 
-# Fails unless a line of the file starts with START and ends with END.
-function(require_row file start end what)
-    file(STRINGS ${file} lines ENCODING UTF-8)
+# Fails unless a row of ROWS (a table's, as table_rows reads it from the
+# docs' one Markdown reader) starts with START and ends with END.
+function(require_row file rows start end what)
     string(LENGTH "${end}" end_length)
-    foreach(line IN LISTS lines)
+    foreach(line IN LISTS rows)
         string(FIND "${line}" "${start}" at)
         string(LENGTH "${line}" length)
         if(at EQUAL 0 AND length GREATER_EQUAL end_length)
@@ -81,7 +81,7 @@ foreach(group IN LISTS groups)
     string(REGEX MATCH "^([^:]+): (.*)$" group "${group}")
     string(REPLACE " " "` `" packages "${CMAKE_MATCH_2}")
     # The row has a third column, whose text is free.
-    require_row(${HACKING} "| `${CMAKE_MATCH_1}` | `${packages}` | " "|"
+    require_row(${HACKING} "${group_rows}" "| `${CMAKE_MATCH_1}` | `${packages}` | " "|"
                 "the setup group ${CMAKE_MATCH_1}")
 endforeach()
 
@@ -123,7 +123,7 @@ function(require_driver_table table file section header separator what)
     endif()
     foreach(row IN LISTS rows)
         driver_line("${row}" label rest)
-        require_row(${file} "| `${label}`${separator}" " ${rest}" "'${label}' of the driver's ${what}")
+        require_row(${file} "${doc_rows}" "| `${label}`${separator}" " ${rest}" "'${label}' of the driver's ${what}")
     endforeach()
 endfunction()
 

@@ -3,7 +3,7 @@
 # the build's reading (cmake/DotquadRelease.cmake), with SOURCE_DATE_EPOCH
 # set to another day, and the upstream versions that Windows cannot write,
 # which fail with the reason. -DSIDE=scripts: the release scripts' reading
-# (scripts/release-facts.sh, the checks' own), which must give the same
+# (scripts/release-facts.sh, dpkg-parsechangelog), which must give the same
 # upstream version for every form, those Windows refuses included, and the
 # version without its epoch that file names carry.
 #   -DSOURCE=the source tree -DWORK=a scratch folder [-DSIDE=build|scripts]
@@ -50,7 +50,6 @@ function(derive version date out_var)
     set(tree ${WORK}/${name})
     if(SIDE STREQUAL "scripts")
         file(COPY ${SOURCE}/scripts/release-facts.sh DESTINATION ${tree}/scripts)
-        file(COPY ${SOURCE}/tests/cmake/ReleaseFacts.cmake DESTINATION ${tree}/tests/cmake)
         set(probe bash ${WORK}/probe.sh ${tree})
     else()
         file(COPY ${SOURCE}/cmake/DotquadRelease.cmake DESTINATION ${tree}/cmake)

@@ -27,12 +27,12 @@ set(changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
 # scripts/build-release builds: amd64 natively, the others cross. Every
 # check of them is registered from this list, and package.lintian holds
 # the release's .changes to it.
-file(STRINGS ${PROJECT_SOURCE_DIR}/scripts/release-facts.sh arches REGEX "^release_arches=\\(.*\\)$")
-list(LENGTH arches count)
-if(NOT count EQUAL 1 OR NOT arches MATCHES "^release_arches=\\(([a-z0-9 ]+)\\)$")
-    message(FATAL_ERROR "scripts/release-facts.sh has no one line release_arches=(...): ${arches}")
+execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/release-facts.sh --arches
+                OUTPUT_VARIABLE arches COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCHALL "[^\n]+" arches "${arches}")
+if(NOT arches)
+    message(FATAL_ERROR "scripts/release-facts.sh --arches names no architecture")
 endif()
-separate_arguments(arches UNIX_COMMAND "${CMAKE_MATCH_1}")
 set(unpacked ${CMAKE_CURRENT_BINARY_DIR}/packages)
 # The release's file version, as the checks read the changelog.
 set(CHANGELOG ${changelog})

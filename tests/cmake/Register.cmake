@@ -113,6 +113,14 @@ function(dotquad_check name script)
     endif()
 endfunction()
 
+# dotquad_skipped(TEST REASON): says that configure leaves TEST out, or
+# that it will skip some of its rows, and why, in the one form the README
+# promises: a plain line "-- TEST: skipped: REASON" (ctest shows no reason
+# for a skip).
+function(dotquad_skipped test reason)
+    message(STATUS "${test}: skipped: ${reason}")
+endfunction()
+
 # dotquad_find_tool(VAR PROGRAM CHECK): finds a check's tool. Without it
 # the check is left out, and configure says so; with
 # DOTQUAD_REQUIRE_ALL_CHECKS (CI) it fails instead.
@@ -123,5 +131,5 @@ function(dotquad_find_tool var program check)
     elseif(DOTQUAD_REQUIRE_ALL_CHECKS)
         message(FATAL_ERROR "${check} needs ${program}, which is not installed")
     endif()
-    message(WARNING "${check} is skipped: ${program} is not installed")
+    dotquad_skipped("${check}" "${program} is not installed")
 endfunction()

@@ -10,9 +10,8 @@
 #   -DCHANGELOG=.../debian/changelog
 #   [-DEPOCH=seconds] the time the artifacts carry when it is not the
 #                     release's: a build with SOURCE_DATE_EPOCH set
-# Run as a script of its own (cmake -DCHANGELOG=... -P ReleaseFacts.cmake),
-# it prints them, NAME=value a line without EXPECTED_, for the release's
-# scripts (scripts/release-facts.sh): one derivation for every check.
+# The checks' own reading, apart from the release's (scripts/release-facts.sh)
+# and the build's (cmake/DotquadRelease.cmake): one derivation for every check.
 # One run of the parser for every field: the newest entry's fields, one a
 # line (only Changes goes on to lines that start with a space).
 find_program(DPKG_PARSECHANGELOG dpkg-parsechangelog REQUIRED)
@@ -61,11 +60,4 @@ if(was_set)
     set(ENV{SOURCE_DATE_EPOCH} "${saved}")
 else()
     unset(ENV{SOURCE_DATE_EPOCH})
-endif()
-
-if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-    foreach(fact VERSION FILE_VERSION UPSTREAM DATE EPOCH TIME SUITE BINARY_ONLY)
-        execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${fact}=${EXPECTED_${fact}}"
-                        COMMAND_ERROR_IS_FATAL ANY)
-    endforeach()
 endif()

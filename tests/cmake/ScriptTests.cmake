@@ -30,6 +30,10 @@
 #   scripts.ci_configure_forgets_the_release
 #                                       .ci/configure leaves no release's
 #                                       folder in a build for the next run
+#   scripts.at_a_terminal_keeps_the_verdict
+#                                       .ci/at-a-terminal, CI's one way to run
+#                                       a command at a terminal: a failing
+#                                       command, or no terminal, fails it
 #   scripts.version_forms               the scripts' reading of each form of
 #                                       Debian version gives the build's
 #                                       upstream version
@@ -37,16 +41,14 @@
 # ctest shows no reason for a skip, so configure says here what leaves a
 # test out or makes it skip its rows, in plain lines: the Quick start's
 # suite needs none of these tools, and a missing one is no fault of the
-# build. With DOTQUAD_REQUIRE_ALL_CHECKS (CI) a missing tool fails instead.
-function(dotquad_script_skipped test reason)
-    message(STATUS "${test}: skipped: ${reason}")
-endfunction()
+# build (dotquad_skipped, Register.cmake). With DOTQUAD_REQUIRE_ALL_CHECKS
+# (CI) a missing tool fails instead.
 
 # build-release builds from git: in an upstream tarball there is nothing
 # to build a release from, and no git is needed.
 if(NOT EXISTS ${PROJECT_SOURCE_DIR}/.git)
-    dotquad_script_skipped("scripts.release_refuses_unreleased and scripts.binnmu_takes_only_a_binnmu"
-                           "the source is not a git clone, which scripts/build-release builds from")
+    dotquad_skipped("scripts.release_refuses_unreleased and scripts.binnmu_takes_only_a_binnmu"
+                    "the source is not a git clone, which scripts/build-release builds from")
 else()
     find_program(GIT git)
     find_program(DCH dch)
@@ -62,8 +64,8 @@ else()
                             "need ${missing}, which is not installed")
     elseif(missing)
         list(JOIN missing " and " missing)
-        dotquad_script_skipped("scripts.release_refuses_unreleased and scripts.binnmu_takes_only_a_binnmu"
-                               "${missing} is not installed (scripts/install-deps deb installs it)")
+        dotquad_skipped("scripts.release_refuses_unreleased and scripts.binnmu_takes_only_a_binnmu"
+                        "${missing} is not installed (scripts/install-deps deb installs it)")
     else()
         add_test(NAME scripts.release_refuses_unreleased
                  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/release-refuses-unreleased
@@ -79,7 +81,7 @@ else()
         set_tests_properties(scripts.binnmu_takes_only_a_binnmu PROPERTIES SKIP_RETURN_CODE 77)
         dotquad_label(scripts.binnmu_takes_only_a_binnmu)
         dotquad_describe(scripts.binnmu_takes_only_a_binnmu
-                         READS "`scripts/check-binnmu` on stand-in builds" TOOL "dch, git"
+                         READS "`tests/package/check-binnmu` on stand-in builds" TOOL "dch, git"
                          FAULT "a source NMU or rebuild taken for a binNMU; noopt not checked")
     endif()
 endif()
@@ -97,7 +99,7 @@ execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/checks-take-the
                 OUTPUT_VARIABLE skips OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT skips STREQUAL "")
     string(REPLACE "\n" "; " skips "${skips}")
-    dotquad_script_skipped(scripts.checks_take_the_suites_root "some rows, on this machine: ${skips}")
+    dotquad_skipped(scripts.checks_take_the_suites_root "some rows, on this machine: ${skips}")
 endif()
 add_test(NAME scripts.reproducible_checks_the_whole_run
          COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/reproducible-checks-the-whole-run
@@ -110,8 +112,8 @@ dotquad_describe(scripts.reproducible_checks_the_whole_run
                  FAULT "a package, variation or user not checked; a race on the build user")
 execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT uid STREQUAL "0")
-    dotquad_script_skipped(scripts.reproducible_checks_the_whole_run
-                           "it runs only as root, as scripts/check-reproducible does for its user variation")
+    dotquad_skipped(scripts.reproducible_checks_the_whole_run
+                    "it runs only as root, as scripts/check-reproducible does for its user variation")
 endif()
 # Its .dsc is made from debian/control, which an upstream tarball leaves
 # out with the rest of the packaging.
@@ -122,12 +124,24 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/debian/control)
     set_tests_properties(scripts.build_profiles_reads_the_nocheck_names PROPERTIES SKIP_RETURN_CODE 77)
     dotquad_label(scripts.build_profiles_reads_the_nocheck_names)
     dotquad_describe(scripts.build_profiles_reads_the_nocheck_names
-                     READS "`scripts/check-build-profiles` on stand-in builds"
+                     READS "`tests/package/check-build-profiles` on stand-in builds"
                      TOOL "stand-in sbuild, dpkg's parser"
                      FAULT "a test-only build dependency in a nocheck root")
 else()
-    dotquad_script_skipped(scripts.build_profiles_reads_the_nocheck_names
-                           "the source has no debian/control, which the upstream tarball leaves out")
+    dotquad_skipped(scripts.build_profiles_reads_the_nocheck_names
+                    "the source has no debian/control, which the upstream tarball leaves out")
+endif()
+add_test(NAME scripts.at_a_terminal_keeps_the_verdict
+         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/at-a-terminal-keeps-the-verdict
+                 ${PROJECT_SOURCE_DIR})
+set_tests_properties(scripts.at_a_terminal_keeps_the_verdict PROPERTIES SKIP_RETURN_CODE 77)
+dotquad_label(scripts.at_a_terminal_keeps_the_verdict)
+dotquad_describe(scripts.at_a_terminal_keeps_the_verdict
+                 READS "`.ci/at-a-terminal` on small command files" TOOL script
+                 FAULT "a failing command, a pipe's or an unset variable's failure, or no terminal, taken for a pass at a terminal")
+find_program(SCRIPT script)
+if(NOT SCRIPT)
+    dotquad_skipped(scripts.at_a_terminal_keeps_the_verdict "script (bsdutils) is not installed")
 endif()
 add_test(NAME scripts.roots_take_their_options
          COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/roots-take-their-options ${PROJECT_SOURCE_DIR})
@@ -141,7 +155,7 @@ execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/roots-take-thei
                         ${PROJECT_SOURCE_DIR}
                 OUTPUT_VARIABLE skips OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT skips STREQUAL "")
-    dotquad_script_skipped(scripts.roots_take_their_options "a row, on this machine: ${skips}")
+    dotquad_skipped(scripts.roots_take_their_options "a row, on this machine: ${skips}")
 endif()
 add_test(NAME scripts.ci_configure_forgets_the_release
          COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/ci-configure-forgets-the-release

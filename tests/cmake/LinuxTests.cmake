@@ -45,14 +45,20 @@ if(CMAKE_CROSSCOMPILING)
     dotquad_check(docs.tables_match_their_sources CheckDocs.cmake ${checks_table_args}
                   -DCHECKS_TABLE_ONLY=ON)
 else()
-    dotquad_check(docs.tables_match_their_sources CheckDocs.cmake
-                  -DREADME=${PROJECT_SOURCE_DIR}/README.md
+    set(docs_args -DREADME=${PROJECT_SOURCE_DIR}/README.md
                   -DHACKING=${PROJECT_SOURCE_DIR}/HACKING.md
                   -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
                   -DCOPYRIGHT=${PROJECT_SOURCE_DIR}/debian/copyright
                   -DNOTES=${PROJECT_SOURCE_DIR}/doc/NOTES.md
                   -DSETUP=${PROJECT_SOURCE_DIR}/scripts/install-deps
                   -DDRIVER=$<TARGET_FILE:dotquad_cli_test> ${checks_table_args})
+    dotquad_check(docs.tables_match_their_sources CheckDocs.cmake ${docs_args})
+    # The docs' checks themselves, each guard on a fixture that must fail it.
+    add_test(NAME docs.guards_fail_on_planted_faults
+             COMMAND bash ${PROJECT_SOURCE_DIR}/tests/docs/guards-fail-on-planted-faults
+                     $<TARGET_FILE:dotquad> ${CMAKE_CURRENT_BINARY_DIR}/docs-guards -- ${CMAKE_COMMAND}
+                     ${docs_args} -P ${PROJECT_SOURCE_DIR}/tests/cmake/CheckDocs.cmake)
+    dotquad_label(docs.guards_fail_on_planted_faults)
     # The examples show a little-endian host's number lines.
     if(CMAKE_CXX_BYTE_ORDER STREQUAL "LITTLE_ENDIAN")
         add_test(NAME docs.examples_match_the_tool

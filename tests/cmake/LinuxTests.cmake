@@ -51,6 +51,7 @@ else()
                   -DCOPYRIGHT=${PROJECT_SOURCE_DIR}/debian/copyright
                   -DNOTES=${PROJECT_SOURCE_DIR}/doc/NOTES.md
                   -DSETUP=${PROJECT_SOURCE_DIR}/scripts/install-deps
+                  -DRELEASE_FACTS=${PROJECT_SOURCE_DIR}/scripts/release-facts.sh
                   -DDRIVER=$<TARGET_FILE:dotquad_cli_test> ${checks_table_args})
     dotquad_check(docs.tables_match_their_sources CheckDocs.cmake ${docs_args})
     # The docs' checks themselves, each guard on a fixture that must fail it.

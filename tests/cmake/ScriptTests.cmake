@@ -22,6 +22,11 @@
 #                                       .dsc and what it brings is checked
 #                                       in the root, save what the rest
 #                                       pulls in
+#   scripts.signed_release_verifies_every_file
+#                                       check-signed-release --verify fails a
+#                                       stand-in release with an unsigned
+#                                       file, a .buildinfo too few or too
+#                                       many, a .changes missing
 #   scripts.version_forms               the scripts' reading of each form of
 #                                       Debian version gives the build's
 #                                       upstream version
@@ -103,6 +108,18 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/debian/control)
 else()
     dotquad_script_skipped(scripts.build_profiles_reads_the_nocheck_names
                            "the source has no debian/control, which the upstream tarball leaves out")
+endif()
+# A stand-in release signed here, verified whole and refused with each
+# fault of its table: gpg signs it, dscverify (devscripts) and gpgv verify.
+dotquad_find_tool(GPG gpg scripts.signed_release_verifies_every_file)
+dotquad_find_tool(GPGV gpgv scripts.signed_release_verifies_every_file)
+dotquad_find_tool(DSCVERIFY dscverify scripts.signed_release_verifies_every_file)
+if(GPG AND GPGV AND DSCVERIFY)
+    add_test(NAME scripts.signed_release_verifies_every_file
+             COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/signed-release-verifies-every-file
+                     ${PROJECT_SOURCE_DIR})
+    set_tests_properties(scripts.signed_release_verifies_every_file PROPERTIES SKIP_RETURN_CODE 77)
+    dotquad_label(scripts.signed_release_verifies_every_file)
 endif()
 if(NOT CMAKE_CROSSCOMPILING)
     dotquad_check(scripts.version_forms CheckVersionForms.cmake -DSOURCE=${PROJECT_SOURCE_DIR}

@@ -22,6 +22,10 @@
 #                                       .dsc and what it brings is checked
 #                                       in the root, save what the rest
 #                                       pulls in
+#   scripts.buildflags_checks_every_line
+#                                       CheckBuildFlags.cmake fails a log
+#                                       that lacks a source, a flag set, or
+#                                       ends with another -O
 #   scripts.signed_release_verifies_every_file
 #                                       check-signed-release --verify fails a
 #                                       stand-in release with an unsigned
@@ -108,6 +112,16 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/debian/control)
 else()
     dotquad_script_skipped(scripts.build_profiles_reads_the_nocheck_names
                            "the source has no debian/control, which the upstream tarball leaves out")
+endif()
+# CheckBuildFlags.cmake on stand-in logs made with this machine's
+# dpkg-buildflags.
+dotquad_find_tool(DPKG_BUILDFLAGS dpkg-buildflags scripts.buildflags_checks_every_line)
+if(DPKG_BUILDFLAGS)
+    add_test(NAME scripts.buildflags_checks_every_line
+             COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/buildflags-checks-every-line
+                     ${PROJECT_SOURCE_DIR})
+    set_tests_properties(scripts.buildflags_checks_every_line PROPERTIES SKIP_RETURN_CODE 77)
+    dotquad_label(scripts.buildflags_checks_every_line)
 endif()
 # A stand-in release signed here, verified whole and refused with each
 # fault of its table: gpg signs it, dscverify (devscripts) and gpgv verify.

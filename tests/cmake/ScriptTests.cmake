@@ -31,6 +31,11 @@
 #                                       stand-in release with an unsigned
 #                                       file, a .buildinfo too few or too
 #                                       many, a .changes missing
+#   scripts.upstream_tarball_takes_the_tag
+#                                       upstream-tarball --release-tag takes
+#                                       gbp's tag of the version, a ~ in it
+#                                       included, and refuses a tarball with
+#                                       more or less of debian/
 #   scripts.version_forms               the scripts' reading of each form of
 #                                       Debian version gives the build's
 #                                       upstream version
@@ -113,27 +118,45 @@ else()
     dotquad_script_skipped(scripts.build_profiles_reads_the_nocheck_names
                            "the source has no debian/control, which the upstream tarball leaves out")
 endif()
+# dotquad_script_test(NAME SCRIPT INSTALLS TOOL...): the test NAME runs
+# tests/scripts/SCRIPT on the source, when every TOOL is installed; else
+# configure says which is not, and what installs it (INSTALLS).
+function(dotquad_script_test name script installs)
+    set(missing "")
+    foreach(tool IN LISTS ARGN)
+        string(MAKE_C_IDENTIFIER "DOTQUAD_TOOL_${tool}" var)
+        find_program(${var} ${tool})
+        if(NOT ${var})
+            list(APPEND missing ${tool})
+        endif()
+    endforeach()
+    list(JOIN missing " and " missing)
+    if(missing AND DOTQUAD_REQUIRE_ALL_CHECKS)
+        message(FATAL_ERROR "${name} needs ${missing}, which is not installed")
+    elseif(missing)
+        dotquad_script_skipped(${name} "${missing} is not installed (${installs} installs it)")
+        return()
+    endif()
+    add_test(NAME ${name} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/${script} ${PROJECT_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+    dotquad_label(${name})
+endfunction()
 # CheckBuildFlags.cmake on stand-in logs made with this machine's
 # dpkg-buildflags.
-dotquad_find_tool(DPKG_BUILDFLAGS dpkg-buildflags scripts.buildflags_checks_every_line)
-if(DPKG_BUILDFLAGS)
-    add_test(NAME scripts.buildflags_checks_every_line
-             COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/buildflags-checks-every-line
-                     ${PROJECT_SOURCE_DIR})
-    set_tests_properties(scripts.buildflags_checks_every_line PROPERTIES SKIP_RETURN_CODE 77)
-    dotquad_label(scripts.buildflags_checks_every_line)
-endif()
+dotquad_script_test(scripts.buildflags_checks_every_line buildflags-checks-every-line
+                    "scripts/install-deps" dpkg-buildflags)
 # A stand-in release signed here, verified whole and refused with each
-# fault of its table: gpg signs it, dscverify (devscripts) and gpgv verify.
-dotquad_find_tool(GPG gpg scripts.signed_release_verifies_every_file)
-dotquad_find_tool(GPGV gpgv scripts.signed_release_verifies_every_file)
-dotquad_find_tool(DSCVERIFY dscverify scripts.signed_release_verifies_every_file)
-if(GPG AND GPGV AND DSCVERIFY)
-    add_test(NAME scripts.signed_release_verifies_every_file
-             COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/signed-release-verifies-every-file
-                     ${PROJECT_SOURCE_DIR})
-    set_tests_properties(scripts.signed_release_verifies_every_file PROPERTIES SKIP_RETURN_CODE 77)
-    dotquad_label(scripts.signed_release_verifies_every_file)
+# fault of its table.
+dotquad_script_test(scripts.signed_release_verifies_every_file signed-release-verifies-every-file
+                    "scripts/install-deps release deb" gpg gpgv dscverify md5sum)
+# The release tag as gbp names it, and the tarball's share of debian/, in
+# clones: only a git clone has a tag to take.
+if(EXISTS ${PROJECT_SOURCE_DIR}/.git)
+    dotquad_script_test(scripts.upstream_tarball_takes_the_tag upstream-tarball-takes-the-tag
+                        "scripts/install-deps gbp deb release" git gbp dch xz)
+else()
+    dotquad_script_skipped(scripts.upstream_tarball_takes_the_tag
+                           "the source is not a git clone, whose tags scripts/upstream-tarball takes")
 endif()
 if(NOT CMAKE_CROSSCOMPILING)
     dotquad_check(scripts.version_forms CheckVersionForms.cmake -DSOURCE=${PROJECT_SOURCE_DIR}

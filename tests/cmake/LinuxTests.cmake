@@ -41,6 +41,10 @@ if(MAN)
                   "-DWIDTHS=80;100")
 endif()
 
+# The tool's calls into the socket library, each with its page.
+dotquad_check(manual.see_also_names_the_calls CheckSeeAlso.cmake -DPAGE=${PROJECT_SOURCE_DIR}/doc/dotquad.1.in
+              -DEXE=$<TARGET_FILE:dotquad> -DNM=${CMAKE_NM})
+
 if(CMAKE_CROSSCOMPILING)
     dotquad_check(docs.tables_match_their_sources CheckDocs.cmake ${checks_table_args}
                   -DCHECKS_TABLE_ONLY=ON)

@@ -118,6 +118,17 @@ else()
     dotquad_script_skipped(scripts.build_profiles_reads_the_nocheck_names
                            "the source has no debian/control, which the upstream tarball leaves out")
 endif()
+# debian/control held to the build's minimum cmake and to the manual's
+# SEE ALSO, by dpkg's parser (dpkg-dev); the upstream tarball has no
+# debian/control.
+if(EXISTS ${PROJECT_SOURCE_DIR}/debian/control)
+    dotquad_check(release.control_holds_to_its_sources CheckControl.cmake
+                  -DCONTROL=${PROJECT_SOURCE_DIR}/debian/control -DLISTS=${PROJECT_SOURCE_DIR}/CMakeLists.txt
+                  -DPAGE=${PROJECT_SOURCE_DIR}/doc/dotquad.1.in)
+else()
+    dotquad_script_skipped(release.control_holds_to_its_sources
+                           "the source has no debian/control, which the upstream tarball leaves out")
+endif()
 # dotquad_script_test(NAME SCRIPT INSTALLS TOOL...): the test NAME runs
 # tests/scripts/SCRIPT on the source, when every TOOL is installed; else
 # configure says which is not, and what installs it (INSTALLS).

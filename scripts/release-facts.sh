@@ -10,6 +10,10 @@
 # The architectures the release is built for: amd64 natively, with its
 # test suite, the others cross-built.
 release_arches=(amd64 arm64 armhf i386 s390x)
+# The suite of the clean root the release's packages are built in, the
+# oldest the project supports, so that they install on every one
+# (README.md says so, held by docs.tables_match_their_sources).
+release_root_suite=bookworm
 
 # release_facts CHANGELOG: one reading of CHANGELOG's newest entry, into
 # release_version (the whole Debian version), release_file_version

@@ -5,7 +5,8 @@
 #   -DREADME=... -DHACKING=... -DSETUP=scripts/install-deps -DDRIVER=dotquad_cli_test
 #   -DLICENSE=... -DCOPYRIGHT=debian/copyright -DNOTES=doc/NOTES.md (its
 #   table of write failures is the driver's)
-#   -DRELEASE_FACTS=scripts/release-facts.sh (the release's architectures)
+#   -DRELEASE_FACTS=scripts/release-facts.sh (the release's architectures,
+#   and the suite of the root it is built in)
 #   and CheckChecksTable.cmake's: HACKING.md's table of checks has a row for
 #   every test of this build and every stage of CI
 #   -DCTEST=ctest -DTEST_DIR=the build -DCI_STAGES=.ci -DWORK=scratch folder
@@ -139,6 +140,22 @@ endforeach()
 if(arch_stated EQUAL 0)
     message(SEND_ERROR "${HACKING} states the count of the release's architectures nowhere")
 endif()
+
+# README.md's root of the release's build is the one build-release makes.
+execute_process(COMMAND bash -c ". \"$1\" && echo \${release_root_suite}" - ${RELEASE_FACTS}
+                OUTPUT_VARIABLE root_suite OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+file(READ ${README} readme)
+string(REGEX MATCHALL "in a clean[ \n]+Debian[ \n]+[a-z]+[ \n]+root" roots "${readme}")
+if(NOT roots)
+    message(SEND_ERROR "${README} does not say in which root ('in a clean Debian SUITE root') the release is built")
+endif()
+foreach(root IN LISTS roots)
+    string(REGEX REPLACE "[ \n]+" " " root "${root}")
+    if(NOT root STREQUAL "in a clean Debian ${root_suite} root")
+        message(SEND_ERROR "${README} says the release is built '${root}'; ${RELEASE_FACTS} builds it in "
+                           "${root_suite}'s")
+    endif()
+endforeach()
 
 # debian/copyright's licence paragraph is LICENSE's text after its
 # copyright line, indented by one space, with "." for an empty line.

@@ -13,6 +13,10 @@
 # --arches` prints them, a line each, for the checks that register a test
 # for each.
 release_arches=(amd64 arm64 armhf i386 s390x)
+# The suite of the clean root the release's packages are built in, the
+# oldest the project supports, so that they install on every one
+# (README.md says so, held by docs.tables_match_their_sources).
+release_root_suite=bookworm
 
 # release_facts CHANGELOG: one reading of CHANGELOG's newest entry, into
 # release_version (the whole Debian version), release_file_version

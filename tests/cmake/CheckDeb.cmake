@@ -23,7 +23,7 @@ if(NOT files STREQUAL expected)
     message(SEND_ERROR "package files: ${files}\nexpected: ${expected}\n${listing}")
 endif()
 
-foreach(field Package Version Depends Section Architecture)
+foreach(field Package Version Depends Section Architecture Multi-Arch)
     execute_process(COMMAND ${DPKG_DEB} -f ${deb} ${field} OUTPUT_VARIABLE value
                     OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     set(${field} "${value}")
@@ -37,6 +37,13 @@ if(NOT Depends MATCHES "^libc6 \\(>= [0-9.]+\\)$")
 endif()
 if(NOT Section STREQUAL "net")
     message(SEND_ERROR "Section is '${Section}', expected net")
+endif()
+# The package's one interface is a program, whatever its architecture (its
+# files above: the tool and texts), so a package of any architecture
+# satisfies a dependency on it.
+if(NOT Multi-Arch STREQUAL "foreign")
+    message(SEND_ERROR "Multi-Arch is '${Multi-Arch}', expected foreign: the package holds a program "
+                       "and texts, and no library")
 endif()
 
 # Every time in the package is the release's: the ar members' (the mtime

@@ -5,8 +5,11 @@
 #   -DREADME=... -DHACKING=... -DSETUP=scripts/install-deps -DDRIVER=dotquad_cli_test
 #   -DLICENSE=... -DCOPYRIGHT=debian/copyright -DNOTES=doc/NOTES.md (its
 #   table of write failures is the driver's)
+#   -DRELEASE_FACTS=scripts/release-facts.sh (the release's architectures,
+#   and the suite of the root it is built in)
 #   and CheckChecksTable.cmake's: every test of this build and every stage of
-#   CI has the description that HACKING.md's table of checks is printed from
+#   CI has the description that HACKING.md's table of checks is printed from,
+#   and each stage is held to its row of HACKING.md's table of stages
 #   -DCTEST=ctest -DTEST_DIR=the build -DCI_STAGES=.ci -DWORK=scratch folder
 #   [-DCHECKS_TABLE_ONLY=ON] (a cross build: the descriptions alone)
 
@@ -132,6 +135,49 @@ endfunction()
 require_driver_table(library-table ${README} "Where the libraries differ" "| Text |" ""
                      "texts on which the libraries differ")
 require_driver_table(write-table ${NOTES} "" "| Case |" ": " "write failures")
+
+# HACKING.md's count of the release's architectures, in words, is the
+# count of scripts/release-facts.sh's list, which the scripts build and
+# verify: a list one short would pass every check of the release.
+execute_process(COMMAND bash -c ". \"$1\" && echo \${#release_arches[@]}" - ${RELEASE_FACTS}
+                OUTPUT_VARIABLE arch_count OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set(number_words zero one two three four five six seven eight nine ten)
+file(STRINGS ${HACKING} arch_lines ENCODING UTF-8
+     REGEX "[a-z]+ (architectures|sbuild builds)|the [a-z]+ run side by side")
+set(arch_stated 0)
+foreach(line IN LISTS arch_lines)
+    string(REGEX MATCHALL "[a-z]+ (architectures|sbuild builds)|the [a-z]+ run side by side" phrases "${line}")
+    foreach(phrase IN LISTS phrases)
+        string(REGEX REPLACE "^(the )?([a-z]+) .*$" "\\2" word "${phrase}")
+        list(FIND number_words ${word} count)
+        if(count EQUAL -1)
+            continue()
+        endif()
+        math(EXPR arch_stated "${arch_stated} + 1")
+        if(NOT count EQUAL arch_count)
+            message(SEND_ERROR "${HACKING} says '${phrase}'; ${RELEASE_FACTS}' release_arches has ${arch_count}")
+        endif()
+    endforeach()
+endforeach()
+if(arch_stated EQUAL 0)
+    message(SEND_ERROR "${HACKING} states the count of the release's architectures nowhere")
+endif()
+
+# README.md's root of the release's build is the one build-release makes.
+execute_process(COMMAND bash -c ". \"$1\" && echo \${release_root_suite}" - ${RELEASE_FACTS}
+                OUTPUT_VARIABLE root_suite OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+file(READ ${README} readme)
+string(REGEX MATCHALL "in a clean[ \n]+Debian[ \n]+[a-z]+[ \n]+root" roots "${readme}")
+if(NOT roots)
+    message(SEND_ERROR "${README} does not say in which root ('in a clean Debian SUITE root') the release is built")
+endif()
+foreach(root IN LISTS roots)
+    string(REGEX REPLACE "[ \n]+" " " root "${root}")
+    if(NOT root STREQUAL "in a clean Debian ${root_suite} root")
+        message(SEND_ERROR "${README} says the release is built '${root}'; ${RELEASE_FACTS} builds it in "
+                           "${root_suite}'s")
+    endif()
+endforeach()
 
 # debian/copyright's licence paragraph is LICENSE's text after its
 # copyright line, indented by one space, with "." for an empty line.

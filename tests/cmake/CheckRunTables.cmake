@@ -5,6 +5,10 @@
 #   -DRUN_TABLES=.../run-tables -DDRIVER=.../dotquad_cli_test
 #   -DARGS=--tool=...;--libc=...   the driver's arguments
 #   -DTABLE=argument_count/usage   the table the filters keep
+# It fails, too, on a run whose every case of a table was skipped, given a
+# stand-in driver that skips them; and table_test.h's guard fails a
+# program whose registration of a table lost a row.
+#   -DLOST_ROW=.../dotquad_lost_row  -DWORK=a scratch folder
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${DRIVER} ${ARGS} --gtest_list_tests OUTPUT_VARIABLE listing
                 COMMAND_ERROR_IS_FATAL ANY)
@@ -59,8 +63,34 @@ foreach(i RANGE 1)
         endif()
     endforeach()
 endforeach()
+# A stand-in driver whose one table's cases were all skipped: run-tables
+# must fail on it, though no case failed and every case ran.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(WRITE ${WORK}/skipping-driver [=[#!/bin/sh
+case " $* " in
+*" --gtest_list_tests "*) printf 'skipped.\n  first\n  second\n' ;;
+*) printf '[  SKIPPED ] skipped.first (0 ms)\n[  SKIPPED ] skipped.second (0 ms)\n' ;;
+esac
+]=])
+file(CHMOD ${WORK}/skipping-driver PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+execute_process(COMMAND sh ${RUN_TABLES} ${WORK}/skipping-driver OUTPUT_VARIABLE output
+                ERROR_VARIABLE output RESULT_VARIABLE status)
+if(status EQUAL 0 OR NOT output MATCHES "(^|\n)skipped: 2 of 2 cases ran, 2 skipped\nskipped: no case passed\n")
+    list(APPEND bad "a table whose every case was skipped: run-tables did not fail on it\n${output}")
+endif()
+# The lost row, under any filter.
+foreach(filter "*" "lost_row.table/first")
+    execute_process(COMMAND ${LOST_ROW} --gtest_filter=${filter} OUTPUT_VARIABLE output
+                    ERROR_VARIABLE output RESULT_VARIABLE status)
+    if(status EQUAL 0 OR NOT output MATCHES "lost_row\.table: 2 tests registered for a table of 3 rows")
+        list(APPEND bad "a table registration that lost a row, --gtest_filter=${filter}: "
+                        "table_test.h's guard did not fail it\n${output}")
+    endif()
+endforeach()
 if(bad)
     list(JOIN bad "\n  " bad)
     message(FATAL_ERROR "run-tables:\n  ${bad}\n${output}")
 endif()
-message(STATUS "run-tables fails on a table left out (${tables}) and on a case left out")
+message(STATUS "run-tables fails on a table left out (${tables}), on a case left out and on a "
+               "table whose every case was skipped; a lost row fails its program")

@@ -4,12 +4,16 @@
 # source, and registers one test per table (DOTQUAD_CLI_TESTS).
 # run-tables, which the package checks and the autopkgtest run, fails on a
 # run that leaves out a table or a case of one.
-function(dotquad_check_run_tables driver)
+# So does a run whose every case was skipped, and table_test.h's guard
+# fails a program whose registration lost a row of a table.
+function(dotquad_check_run_tables driver lost_row)
     dotquad_check(cli.run_tables_fails_on_a_case_left_out CheckRunTables.cmake
                   -DRUN_TABLES=${PROJECT_SOURCE_DIR}/tests/driver/run-tables -DDRIVER=${driver}
-                  "-DARGS=${driver_args}" -DTABLE=argument_count/usage
-                  READS "`tests/driver/run-tables` on a table cut short" TOOL CMake
-                  FAULT "a table or a case that no run counts")
+                  "-DARGS=${driver_args}" -DTABLE=argument_count/usage -DLOST_ROW=${lost_row}
+                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/run-tables-fixtures
+                  READS "`tests/driver/run-tables` on a table cut short and on a stand-in driver whose every case skipped, and `table_test.h`'s guard on a program whose registration lost a row"
+                  TOOL CMake
+                  FAULT "a table or a case that no run counts, a table that passed no case, or a row lost in registration")
 endfunction()
 # What the tables' tests read and the fault they are for, in either form.
 set(cli_reads "the built tool as a process")
@@ -19,7 +23,7 @@ if(NOT CMAKE_CROSSCOMPILING)
     dotquad_description(dotquad_driver_description READS "${cli_reads}" TOOL "the driver"
                         FAULT "${cli_fault}" FILE tests/driver/cli_test.cpp)
     add_subdirectory(driver)
-    dotquad_check_run_tables($<TARGET_FILE:dotquad_cli_test>)
+    dotquad_check_run_tables($<TARGET_FILE:dotquad_cli_test> $<TARGET_FILE:dotquad_lost_row>)
     return()
 endif()
 
@@ -46,7 +50,7 @@ foreach(suite IN LISTS suites)
                      FAULT "${cli_fault}" FILE tests/driver/cli_test.cpp)
     list(APPEND DOTQUAD_CLI_TESTS ${name})
 endforeach()
-dotquad_check_run_tables(${driver})
+dotquad_check_run_tables(${driver} ${CMAKE_CURRENT_BINARY_DIR}/host-driver/dotquad_lost_row)
 # It starts the tool as the tables' tests do, in their environment.
 list(APPEND DOTQUAD_CLI_TESTS cli.run_tables_fails_on_a_case_left_out)
 # And no table of the driver is left off that list.

@@ -68,21 +68,38 @@ if(MAN)
                   FAULT "a hyphenated word, a stretched line, a broken output line")
 endif()
 
+# The tool's calls into the socket library, each with its page.
+dotquad_check(manual.see_also_names_the_calls CheckSeeAlso.cmake -DPAGE=${PROJECT_SOURCE_DIR}/doc/dotquad.1.in
+              -DEXE=$<TARGET_FILE:dotquad> -DNM=${CMAKE_NM}
+              READS "the manual's SEE ALSO and the tool's imported symbols" TOOL nm
+              FAULT "an `inet_` function the tool calls without its page, or a page of a function it does not call")
+
 if(CMAKE_CROSSCOMPILING)
     dotquad_check(docs.tables_match_their_sources CheckDocs.cmake ${checks_table_args}
                   -DCHECKS_TABLE_ONLY=ON ${checks_table_description})
 else()
-    dotquad_check(docs.tables_match_their_sources CheckDocs.cmake
-                  -DREADME=${PROJECT_SOURCE_DIR}/README.md
+    set(docs_args -DREADME=${PROJECT_SOURCE_DIR}/README.md
                   -DHACKING=${PROJECT_SOURCE_DIR}/HACKING.md
                   -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
                   -DCOPYRIGHT=${PROJECT_SOURCE_DIR}/debian/copyright
                   -DNOTES=${PROJECT_SOURCE_DIR}/doc/NOTES.md
                   -DSETUP=${PROJECT_SOURCE_DIR}/scripts/install-deps
-                  -DDRIVER=$<TARGET_FILE:dotquad_cli_test> ${checks_table_args}
-                  READS "the tables of README.md, HACKING.md and doc/NOTES.md, and the descriptions of the tests and stages"
+                  -DRELEASE_FACTS=${PROJECT_SOURCE_DIR}/scripts/release-facts.sh
+                  -DDRIVER=$<TARGET_FILE:dotquad_cli_test> ${checks_table_args})
+    dotquad_check(docs.tables_match_their_sources CheckDocs.cmake ${docs_args}
+                  READS "the tables of README.md, HACKING.md and doc/NOTES.md, the descriptions of the tests and stages, and the stages' lines"
                   TOOL "CMake, ctest, the driver"
-                  FAULT "a table that no longer says what its source says; a test or stage without its description")
+                  FAULT "a table that no longer says what its source says; a test or stage without its description; a stage whose command options, locks or time limit its row in the CI section does not give")
+    # The docs' checks themselves, each guard on a fixture that must fail it.
+    add_test(NAME docs.guards_fail_on_planted_faults
+             COMMAND bash ${PROJECT_SOURCE_DIR}/tests/docs/guards-fail-on-planted-faults
+                     $<TARGET_FILE:dotquad> ${CMAKE_CURRENT_BINARY_DIR}/docs-guards -- ${CMAKE_COMMAND}
+                     ${docs_args} -P ${PROJECT_SOURCE_DIR}/tests/cmake/CheckDocs.cmake)
+    dotquad_label(docs.guards_fail_on_planted_faults)
+    dotquad_describe(docs.guards_fail_on_planted_faults
+                     READS "fixtures with one fault each: a section without prose, a tool whose indent, tabs or leading white space differ, a table row or stage row too many, a stage line without its option, lock or time"
+                     TOOL "markdown-section, the prose check, CheckDocs.cmake"
+                     FAULT "a guard of the docs' checks that no longer fails")
     # The examples show a little-endian host's number lines.
     if(CMAKE_CXX_BYTE_ORDER STREQUAL "LITTLE_ENDIAN")
         add_test(NAME docs.examples_match_the_tool

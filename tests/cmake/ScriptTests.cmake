@@ -34,6 +34,20 @@
 #                                       .ci/at-a-terminal, CI's one way to run
 #                                       a command at a terminal: a failing
 #                                       command, or no terminal, fails it
+#   scripts.buildflags_checks_every_line
+#                                       CheckBuildFlags.cmake fails a log
+#                                       that lacks a source, a flag set, or
+#                                       ends with another -O
+#   scripts.signed_release_verifies_every_file
+#                                       check-signed-release --verify fails a
+#                                       stand-in release with an unsigned
+#                                       file, a .buildinfo too few or too
+#                                       many, a .changes missing
+#   scripts.upstream_tarball_takes_the_tag
+#                                       upstream-tarball --release-tag takes
+#                                       gbp's tag of the version, a ~ in it
+#                                       included, and refuses a tarball with
+#                                       more or less of debian/
 #   scripts.version_forms               the scripts' reading of each form of
 #                                       Debian version gives the build's
 #                                       upstream version
@@ -164,6 +178,72 @@ dotquad_label(scripts.ci_configure_forgets_the_release)
 dotquad_describe(scripts.ci_configure_forgets_the_release
                  READS "`.ci/configure` run twice in one build folder, on a fixture project" TOOL CMake
                  FAULT "a release's folder (`DOTQUAD_PACKAGES`) left in `build/default` for the next CI run")
+# debian/control held to the build's minimum cmake and to the manual's
+# SEE ALSO, by dpkg's parser (dpkg-dev); the upstream tarball has no
+# debian/control.
+if(EXISTS ${PROJECT_SOURCE_DIR}/debian/control)
+    dotquad_check(release.control_holds_to_its_sources CheckControl.cmake
+                  -DCONTROL=${PROJECT_SOURCE_DIR}/debian/control -DLISTS=${PROJECT_SOURCE_DIR}/CMakeLists.txt
+                  -DPAGE=${PROJECT_SOURCE_DIR}/doc/dotquad.1.in
+                  READS "`debian/control`, `CMakeLists.txt`, the manual's SEE ALSO"
+                  TOOL "dpkg's parser (`Dpkg::Control::Info`, `Dpkg::Deps`), dpkg-query"
+                  FAULT "a Build-Depends cmake other than the build's minimum, or a Suggests other than its comment's package of the SEE ALSO pages")
+else()
+    dotquad_skipped(release.control_holds_to_its_sources
+                           "the source has no debian/control, which the upstream tarball leaves out")
+endif()
+# dotquad_script_test(NAME SCRIPT INSTALLS TOOL... READS ... TOOL ... FAULT
+# ...): the test NAME runs tests/scripts/SCRIPT on the source, when every
+# TOOL is installed; else configure says which is not, and what installs it
+# (INSTALLS).
+function(dotquad_script_test name script installs)
+    cmake_parse_arguments(PARSE_ARGV 3 arg "" "READS;TOOL;FAULT" "")
+    set(missing "")
+    foreach(tool IN LISTS arg_UNPARSED_ARGUMENTS)
+        string(MAKE_C_IDENTIFIER "DOTQUAD_TOOL_${tool}" var)
+        find_program(${var} ${tool})
+        if(NOT ${var})
+            list(APPEND missing ${tool})
+        endif()
+    endforeach()
+    list(JOIN missing ", " missing)
+    if(missing AND DOTQUAD_REQUIRE_ALL_CHECKS)
+        message(FATAL_ERROR "${name} needs tools that are not installed: ${missing}")
+    elseif(missing)
+        dotquad_skipped(${name} "not installed: ${missing} (${installs} installs what it needs)")
+        return()
+    endif()
+    add_test(NAME ${name} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/${script} ${PROJECT_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+    dotquad_label(${name})
+    dotquad_describe(${name} READS "${arg_READS}" TOOL "${arg_TOOL}" FAULT "${arg_FAULT}")
+endfunction()
+# CheckBuildFlags.cmake on stand-in logs made with this machine's
+# dpkg-buildflags.
+dotquad_script_test(scripts.buildflags_checks_every_line buildflags-checks-every-line
+                    "scripts/install-deps" dpkg-buildflags
+                    READS "`tests/cmake/CheckBuildFlags.cmake` on stand-in build logs, whole and with one fault each"
+                    TOOL dpkg-buildflags
+                    FAULT "a log without one of the tool's sources, without a set of flags or ending with another `-O`, let pass")
+# A stand-in release signed here, verified whole and refused with each
+# fault of its table.
+dotquad_script_test(scripts.signed_release_verifies_every_file signed-release-verifies-every-file
+                    "scripts/install-deps release deb" gpg gpgv dscverify md5sum
+                    READS "`scripts/check-signed-release --verify` on a stand-in release signed here, whole and with one fault each"
+                    TOOL "gpg, gpgv, dscverify"
+                    FAULT "an unsigned `.changes` or `.buildinfo`, a `.buildinfo` too few or too many, a `.changes` or the armour missing, let pass")
+# The release tag as gbp names it, and the tarball's share of debian/, in
+# clones: only a git clone has a tag to take.
+if(EXISTS ${PROJECT_SOURCE_DIR}/.git)
+    dotquad_script_test(scripts.upstream_tarball_takes_the_tag upstream-tarball-takes-the-tag
+                        "scripts/install-deps gbp deb release" git gbp dch xz
+                        READS "`scripts/upstream-tarball --release-tag` in clones tagged as gbp names the tag, and with attributes that let more or less of `debian/` in"
+                        TOOL "gbp's `version_to_tag`, dch, git"
+                        FAULT "a tag other than gbp's (`v1.1.0_rc1` for `1.1.0~rc1`), or a tarball with another share of `debian/`")
+else()
+    dotquad_skipped(scripts.upstream_tarball_takes_the_tag
+                           "the source is not a git clone, whose tags scripts/upstream-tarball takes")
+endif()
 if(NOT CMAKE_CROSSCOMPILING)
     dotquad_check(scripts.version_forms CheckVersionForms.cmake -DSOURCE=${PROJECT_SOURCE_DIR}
                   -DWORK=${CMAKE_CURRENT_BINARY_DIR}/version-forms-scripts -DSIDE=scripts

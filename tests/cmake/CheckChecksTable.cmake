@@ -85,7 +85,6 @@ execute_process(COMMAND ${CTEST} --test-dir ${WORK} --show-only=json-v1 OUTPUT_V
 if(failed)
     message(FATAL_ERROR "ctest --show-only=json-v1 of CI's stages failed")
 endif()
-string(REPLACE ";" "\\;" json "${json}")
 table_rows(${HACKING} CI "| Stage | Runs |" stage_rows)
 if(NOT stage_rows)
     message(SEND_ERROR "${HACKING}: no table of stages under '## CI'")

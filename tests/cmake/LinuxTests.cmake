@@ -70,8 +70,8 @@ endif()
 
 # The tool's calls into the socket library, each with its page.
 dotquad_check(manual.see_also_names_the_calls CheckSeeAlso.cmake -DPAGE=${PROJECT_SOURCE_DIR}/doc/dotquad.1.in
-              -DEXE=$<TARGET_FILE:dotquad> -DNM=${CMAKE_NM}
-              READS "the manual's SEE ALSO and the tool's imported symbols" TOOL nm
+              "-DOBJECTS=$<TARGET_OBJECTS:dotquad>" -DNM=${CMAKE_NM}
+              READS "the manual's SEE ALSO and the symbols the tool's own objects import" TOOL nm
               FAULT "an `inet_` function the tool calls without its page, or a page of a function it does not call")
 
 if(CMAKE_CROSSCOMPILING)

@@ -945,9 +945,11 @@ void reaches_the_output(const buffering_case &c) {
                 break;
             }
             if (out[end] == 'C') {
-                text.append(static_cast<std::size_t>(
-                                std::atoi(std::string(out.substr(1, end - 1)).c_str())),
-                            ' ');
+                // The count of columns, one where the sequence gives none.
+                std::string const columns(out.substr(1, end - 1));
+                unsigned long const count =
+                    columns.empty() ? 1 : std::strtoul(columns.c_str(), nullptr, 10);
+                text.append(count, ' ');
             }
             out.remove_prefix(end + 1);
         } else if (ch == '|') {

@@ -888,7 +888,7 @@ const char *buffering_cell(buffering b) {
 struct buffering_case {
     const char *label;
     stdout_target target;
-    const char *where; // as the docs' table names it
+    const char *where; // for a failure's message
     by_library<buffering> expected;
 };
 

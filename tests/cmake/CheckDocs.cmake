@@ -4,7 +4,7 @@
 # licence and the copyright lines that LICENSE holds.
 #   -DREADME=... -DHACKING=... -DSETUP=scripts/install-deps -DDRIVER=dotquad_cli_test
 #   -DLICENSE=... -DCOPYRIGHT=debian/copyright -DNOTES=doc/NOTES.md (its
-#   table of write failures is the driver's)
+#   tables of buffering and of write failures are the driver's)
 #   -DRELEASE_FACTS=scripts/release-facts.sh (the release's architectures,
 #   and the suite of the root it is built in)
 #   and CheckChecksTable.cmake's: every test of this build and every stage of
@@ -131,9 +131,13 @@ function(require_driver_table table file section header separator what)
 endfunction()
 
 # README.md's table of the texts on which the libraries differ, and no row
-# for a text on which they agree; doc/NOTES.md's table of write failures.
+# for a text on which they agree; doc/NOTES.md's table of when each
+# library's printf output reaches standard output, and its table of write
+# failures. Each build's driver holds its own library's column to what the
+# library does.
 require_driver_table(library-table ${README} "Where the libraries differ" "| Text |" ""
                      "texts on which the libraries differ")
+require_driver_table(buffer-table ${NOTES} "" "| Output |" ": " "buffering of standard output")
 require_driver_table(write-table ${NOTES} "" "| Case |" ": " "write failures")
 
 # HACKING.md's count of the release's architectures, in words, is the

@@ -39,7 +39,7 @@ set(driver ${CMAKE_CURRENT_BINARY_DIR}/host-driver/dotquad_cli_test)
 
 set(DOTQUAD_CLI_TESTS "")
 set(suites real_library/conversion argument_count/usage socket_layer_double/failing_layer
-           standard_output/write_errors)
+           standard_output/write_errors standard_output/buffering)
 foreach(suite IN LISTS suites)
     string(REGEX REPLACE ".*/" "cli." name ${suite})
     add_test(NAME ${name} COMMAND ${driver} --gtest_filter=${suite}.* ${driver_args})

@@ -2,7 +2,8 @@
 // and compares every byte of its standard output and its exit status.
 //
 //   dotquad_cli_test [gtest flags] --tool=EXE --libc=NAME [--startup-fails=EXE
-//                    --ntoa-fails=EXE] [--strerror=EXE] [--big-endian] [--windows]
+//                    --ntoa-fails=EXE] [--strerror=EXE] [--buffering=EXE]
+//                    [--big-endian] [--windows]
 //                    [--launcher=ARG]... [--argv0-option=OPTION]
 //
 // The two -fails programs are the tool's own run flow over a socket layer
@@ -12,7 +13,10 @@
 // there. --strerror is a program built as the tool is that prints its C
 // library's text for each errno name it is given (without it, the driver's
 // own glibc speaks for a glibc tool, as in the package checks, where the
-// tool runs on this machine's glibc, natively or under qemu). --libc
+// tool runs on this machine's glibc, natively or under qemu). --buffering
+// is a program built as the tool is that marks what of its printed text
+// has reached standard output after each printf (without it, the table of
+// buffering has no rows, as the layer table without its doubles). --libc
 // names the C library whose conversions the tool shows (glibc, musl,
 // klibc-VERSION, dietlibc, wine), where the tables say they differ; --big-endian
 // expects the number lines of a big-endian host. With --launcher the
@@ -49,6 +53,7 @@ struct driver_options {
     std::string startup_fails;
     std::string ntoa_fails;
     std::string strerror;
+    std::string buffering;
     std::string libc;
     launcher through;
     bool big_endian = false;
@@ -751,10 +756,10 @@ void set_the_status(const write_case &c) {
 std::span<const write_case> write_cases() {
     static constexpr write_outcome full = because("ENOSPC");
     // The plain line is where the output was all written before the flush,
-    // and failed there: mingw-w64's printf, the Windows build's, writes out
-    // each call at once, glibc each line to a terminal, and musl the first
-    // line wherever it goes (until that write tells it the output is no
-    // terminal). klibc and dietlibc buffer a terminal's output as any other.
+    // failed there, and left the flush nothing to write. When each library
+    // writes is the buffering table's: at a terminal every Linux library
+    // here writes each line, and only glibc's flush then has nothing left;
+    // the others' fails again, with the write's errno.
     static constexpr write_case cases[] = {
         {"dev_null", stdout_target::dev_null, "127.0.0.1", {{"", silent(0)}}},
         {"dev_full",
@@ -837,6 +842,143 @@ int print_write_table() {
     return 0;
 }
 
+// When what the C library's printf prints reaches standard output, read
+// from the buffering program (tests/buffering.cpp, built as the tool is):
+// it prints "a " and "line\n" in two calls, then "b 2\n" and "c\n", and
+// after each call writes a mark past the buffer. What of the text came
+// before each mark is what had reached the output when that call returned.
+enum class buffering : std::uint8_t {
+    each_call,  // each call's text as it is printed
+    each_line,  // each line once it is ended
+    first_line, // the first line once it is ended, the rest at the flush
+    at_flush,   // all of it at the flush
+};
+
+constexpr std::string_view buffered_text = "a line\nb 2\nc\n";
+
+// The text before each mark, as each way of buffering gives it.
+std::array<std::size_t, 4> reached_by(buffering b) {
+    switch (b) {
+    case buffering::each_call:
+        return {2, 7, 11, 13};
+    case buffering::each_line:
+        return {0, 7, 11, 13};
+    case buffering::first_line:
+        return {0, 7, 7, 7};
+    case buffering::at_flush:
+        break;
+    }
+    return {0, 0, 0, 0};
+}
+
+const char *buffering_cell(buffering b) {
+    switch (b) {
+    case buffering::each_call:
+        return "each call at once";
+    case buffering::each_line:
+        return "each line at its end";
+    case buffering::first_line:
+        return "the first line at its end, the rest at the flush";
+    case buffering::at_flush:
+        break;
+    }
+    return "all at the flush";
+}
+
+struct buffering_case {
+    const char *label;
+    stdout_target target;
+    const char *where; // for a failure's message
+    by_library<buffering> expected;
+};
+
+// The rows need the build's buffering program, as the layer table needs
+// its doubles: the installed tool alone has none. --buffer-table, which
+// parses no options, prints them all.
+std::span<const buffering_case> buffering_cases() {
+    if (parsed_options != nullptr && !options().tool.empty() && options().buffering.empty()) {
+        return {};
+    }
+    // A file and a pipe are alike to each library: no terminal.
+    static constexpr by_library<buffering> no_terminal = {
+        {"glibc klibc-2.0.12 klibc-2.0.14 dietlibc", buffering::at_flush},
+        {"musl", buffering::first_line},
+        {"wine", buffering::each_line}};
+    static constexpr buffering_case cases[] = {
+        {"file", stdout_target::capture, "a file", no_terminal},
+        {"pipe", stdout_target::pipe, "a pipe", no_terminal},
+        {"terminal",
+         stdout_target::terminal,
+         "a terminal",
+         {{"glibc musl klibc-2.0.12 klibc-2.0.14 dietlibc", buffering::each_line},
+          {"wine", buffering::each_call}}},
+    };
+    return cases;
+}
+
+void reaches_the_output(const buffering_case &c) {
+    if (c.target == stdout_target::terminal) {
+        if (auto const reason = no_pseudo_terminals()) {
+            GTEST_SKIP() << *reason;
+        }
+    }
+    const buffering *const expected = value_for(c.expected, options().libc);
+    ASSERT_NE(expected, nullptr) << "the row says nothing of " << options().libc;
+    result const got = run(options().buffering, {}, c.target);
+    EXPECT_EQ(got.status, 0) << got.err;
+    // A terminal's line discipline, and Windows' text mode, end lines in CR
+    // LF. Wine draws a terminal's output through its console, which writes
+    // escape sequences around the text (the cursor hidden and shown, a line
+    // cleared), and a space as a move of the cursor one column on: the
+    // order of text and marks is the program's.
+    std::string text;
+    std::vector<std::size_t> reached;
+    std::string_view out = got.out;
+    while (!out.empty()) {
+        char const ch = out.front();
+        out.remove_prefix(1);
+        if (ch == '\x1b' && !out.empty() && out.front() == '[') {
+            std::size_t const end = out.find_first_of("@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+                                                      "abcdefghijklmnopqrstuvwxyz{|}~",
+                                                      1);
+            if (end == std::string_view::npos) {
+                break;
+            }
+            if (out[end] == 'C') {
+                // The count of columns, one where the sequence gives none.
+                std::string const columns(out.substr(1, end - 1));
+                unsigned long const count =
+                    columns.empty() ? 1 : std::strtoul(columns.c_str(), nullptr, 10);
+                text.append(count, ' ');
+            }
+            out.remove_prefix(end + 1);
+        } else if (ch == '|') {
+            reached.push_back(text.size());
+        } else if (ch != '\r') {
+            text += ch;
+        }
+    }
+    ASSERT_EQ(text, buffered_text) << "the buffering program wrote '" << got.out << "'";
+    std::array<std::size_t, 4> const wanted = reached_by(*expected);
+    EXPECT_EQ(reached, std::vector<std::size_t>(wanted.begin(), wanted.end()))
+        << "the bytes of text before each mark; " << options().libc << " at " << c.where
+        << " was to write " << buffering_cell(*expected) << ": '" << got.out << "'";
+}
+
+// --buffer-table: one line per place standard output may go, its label, a
+// tab, and its table row: what it is, then a column for each library.
+int print_buffer_table() {
+    for (buffering_case const &c : buffering_cases()) {
+        std::string row;
+        for (const char *library : libraries) {
+            const buffering *const b = value_for(c.expected, library);
+            row += std::string(" | ") + (b != nullptr ? buffering_cell(*b) : "?");
+        }
+        print_table_line(c.label, (row.substr(1) + " |").c_str());
+    }
+    return 0;
+}
+
 // The value of the option NAME=VALUE that ARG is, or none.
 const char *value_of(const char *arg, const char *name) {
     std::size_t const length = std::strlen(name);
@@ -861,6 +1003,8 @@ std::optional<driver_options> parse_options(int argc, char **argv) {
             parsed.ntoa_fails = n;
         } else if (const char *e = value_of(argv[i], "--strerror"); e != nullptr) {
             parsed.strerror = e;
+        } else if (const char *b = value_of(argv[i], "--buffering"); b != nullptr) {
+            parsed.buffering = b;
         } else if (const char *lib = value_of(argv[i], "--libc"); lib != nullptr) {
             parsed.libc = lib;
         } else if (const char *l = value_of(argv[i], "--launcher"); l != nullptr) {
@@ -895,6 +1039,9 @@ int main(int argc, char **argv) {
     if (argc == 2 && std::strcmp(argv[1], "--write-table") == 0) {
         return print_write_table();
     }
+    if (argc == 2 && std::strcmp(argv[1], "--buffer-table") == 0) {
+        return print_buffer_table();
+    }
     // One table line of any LABEL and REST, which the docs' check reads back.
     if (argc == 4 && std::strcmp(argv[1], "--table-line") == 0) {
         print_table_line(argv[2], argv[3]);
@@ -908,7 +1055,7 @@ int main(int argc, char **argv) {
     if (!parsed && !GTEST_FLAG_GET(list_tests)) {
         std::fprintf(stderr,
                      "usage: %s --tool=EXE --libc=NAME [--startup-fails=EXE --ntoa-fails=EXE] "
-                     "[--strerror=EXE] "
+                     "[--strerror=EXE] [--buffering=EXE] "
                      "[--big-endian] [--windows] [--launcher=ARG]... [--argv0-option=OPTION]\n",
                      argv[0]);
         return 2;
@@ -922,5 +1069,7 @@ int main(int argc, char **argv) {
                                layer_cases(), prints_exact_lines_and_calls, __FILE__, __LINE__);
     register_table<write_case>("standard_output/write_errors", "set_the_status", write_cases(),
                                set_the_status, __FILE__, __LINE__);
+    register_table<buffering_case>("standard_output/buffering", "reaches_the_output",
+                                   buffering_cases(), reaches_the_output, __FILE__, __LINE__);
     return RUN_ALL_TESTS();
 }

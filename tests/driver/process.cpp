@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -23,6 +24,24 @@ std::string read_file(int fd) {
     return text;
 }
 
+// What the program's end of a pipe or terminal wrote, read once it has
+// exited: up to the end, the hang-up, or a fifth of a second without a
+// byte, where another process (Wine's server) still holds that end open.
+std::string read_the_rest(int fd) {
+    std::string text;
+    char buffer[4096];
+    pollfd ready = {fd, POLLIN, 0};
+    while (poll(&ready, 1, 200) > 0) {
+        ssize_t const n = read(fd, buffer, sizeof buffer);
+        if (n <= 0) {
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return text;
+}
+
 // Close-on-exec: the child gets only the descriptors dup2'ed onto 1 and 2.
 int temp_file(std::vector<std::string> &failures) {
     char name[] = "/tmp/dotquad-test-XXXXXX";
@@ -35,24 +54,41 @@ int temp_file(std::vector<std::string> &failures) {
     return fd;
 }
 
-// The slave side of a pseudo-terminal whose master is already closed.
-int hung_up_terminal(std::vector<std::string> &failures) {
+// A pseudo-terminal's master, and its slave in SLAVE.
+int terminal_master(int &slave, std::vector<std::string> &failures) {
+    slave = -1;
     int const master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
         failures.push_back(std::string("cannot make a pseudo-terminal: ") + std::strerror(errno));
+        if (master >= 0) {
+            close(master);
+        }
         return -1;
     }
-    int const slave = open(ptsname(master), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    slave = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (slave < 0) {
         failures.push_back(std::string("cannot open the pseudo-terminal: ") + std::strerror(errno));
+        close(master);
+        return -1;
     }
-    close(master);
+    return master;
+}
+
+// The slave side of a pseudo-terminal whose master is already closed.
+int hung_up_terminal(std::vector<std::string> &failures) {
+    int slave = -1;
+    int const master = terminal_master(slave, failures);
+    if (master >= 0) {
+        close(master);
+    }
     return slave;
 }
 
-// Returns a descriptor to close after the start, or -1.
+// Returns a descriptor to close after the start, or -1; READER is the end
+// the driver reads the output from, or -1 for the capture file.
 int set_stdout(posix_spawn_file_actions_t *actions, stdout_target target, int capture_fd,
-               std::vector<std::string> &failures) {
+               int &reader, std::vector<std::string> &failures) {
+    reader = -1;
     switch (target) {
     case stdout_target::capture:
         posix_spawn_file_actions_adddup2(actions, capture_fd, 1);
@@ -86,6 +122,27 @@ int set_stdout(posix_spawn_file_actions_t *actions, stdout_target target, int ca
             posix_spawn_file_actions_adddup2(actions, terminal, 1);
         }
         return terminal;
+    }
+    case stdout_target::pipe: {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) {
+            failures.push_back(std::string("cannot make a pipe: ") + std::strerror(errno));
+            posix_spawn_file_actions_addclose(actions, 1);
+            return -1;
+        }
+        reader = ends[0];
+        posix_spawn_file_actions_adddup2(actions, ends[1], 1);
+        return ends[1];
+    }
+    case stdout_target::terminal: {
+        int slave = -1;
+        reader = terminal_master(slave, failures);
+        if (slave < 0) {
+            posix_spawn_file_actions_addclose(actions, 1);
+        } else {
+            posix_spawn_file_actions_adddup2(actions, slave, 1);
+        }
+        return slave;
     }
     }
     return -1;
@@ -164,7 +221,8 @@ result run_process(const launcher &through, const invocation &call) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    int const extra_fd = set_stdout(&actions, call.out, out_fd, got.failures);
+    int reader = -1;
+    int const extra_fd = set_stdout(&actions, call.out, out_fd, reader, got.failures);
     posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
 
     pid_t pid = 0;
@@ -200,6 +258,9 @@ result run_process(const launcher &through, const invocation &call) {
                                std::to_string(wait_status) + ")");
     }
     got.out = read_file(out_fd);
+    if (reader >= 0) {
+        got.out = read_the_rest(reader);
+    }
     got.err = read_file(err_fd);
     return got;
 }

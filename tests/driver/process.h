@@ -12,13 +12,18 @@
 // every write fails but the stream is line-buffered, as on a terminal: an
 // error may show in the stream's error flag alone, not at the final flush.
 // closed_pipe: a pipe whose reader has gone before the program starts.
+// capture is a file; pipe and terminal are a pipe and a pseudo-terminal
+// whose other end the driver reads, each giving what reached it as the
+// result's out (a terminal's line ends as its line discipline writes them).
 enum class stdout_target : std::uint8_t {
     capture,
     dev_null,
     dev_full,
     closed,
     hung_up_terminal,
-    closed_pipe
+    closed_pipe,
+    pipe,
+    terminal
 };
 
 // The prefix a program starts through (Wine, or qemu-user with its

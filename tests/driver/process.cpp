@@ -25,13 +25,14 @@ std::string read_file(int fd) {
 }
 
 // What the program's end of a pipe or terminal wrote, read once it has
-// exited: up to the end, the hang-up, or a fifth of a second without a
-// byte, where another process (Wine's server) still holds that end open.
+// exited: up to the end, the hang-up, or two seconds without a byte, where
+// another process (Wine's server) still holds that end open; a loaded
+// machine may keep Wine's console that long between two writes.
 std::string read_the_rest(int fd) {
     std::string text;
     char buffer[4096];
     pollfd ready = {fd, POLLIN, 0};
-    while (poll(&ready, 1, 200) > 0) {
+    while (poll(&ready, 1, 2000) > 0) {
         ssize_t const n = read(fd, buffer, sizeof buffer);
         if (n <= 0) {
             break;

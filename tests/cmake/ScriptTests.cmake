@@ -58,146 +58,13 @@
 # build (dotquad_skipped, Register.cmake). With DOTQUAD_REQUIRE_ALL_CHECKS
 # (CI) a missing tool fails instead.
 
-# build-release builds from git: in an upstream tarball there is nothing
-# to build a release from, and no git is needed.
-if(NOT EXISTS ${PROJECT_SOURCE_DIR}/.git)
-    dotquad_skipped("scripts.release_refuses_unreleased and scripts.binnmu_takes_only_a_binnmu"
-                    "the source is not a git clone, which scripts/build-release builds from")
-else()
-    find_program(GIT git)
-    find_program(DCH dch)
-    set(missing "")
-    foreach(tool IN ITEMS GIT DCH)
-        if(NOT ${tool})
-            string(TOLOWER ${tool} program)
-            list(APPEND missing ${program})
-        endif()
-    endforeach()
-    if(missing AND DOTQUAD_REQUIRE_ALL_CHECKS)
-        message(FATAL_ERROR "scripts.release_refuses_unreleased and scripts.binnmu_takes_only_a_binnmu "
-                            "need ${missing}, which is not installed")
-    elseif(missing)
-        list(JOIN missing " and " missing)
-        dotquad_skipped("scripts.release_refuses_unreleased and scripts.binnmu_takes_only_a_binnmu"
-                        "${missing} is not installed (scripts/install-deps deb installs it)")
-    else()
-        add_test(NAME scripts.release_refuses_unreleased
-                 COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/release-refuses-unreleased
-                         ${PROJECT_SOURCE_DIR})
-        set_tests_properties(scripts.release_refuses_unreleased PROPERTIES SKIP_RETURN_CODE 77)
-        dotquad_label(scripts.release_refuses_unreleased)
-        dotquad_describe(scripts.release_refuses_unreleased
-                         READS "`scripts/build-release` on an UNRELEASED entry" TOOL "dch, git"
-                         FAULT "a release of an unfinished entry")
-        add_test(NAME scripts.binnmu_takes_only_a_binnmu
-                 COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/binnmu-takes-only-a-binnmu
-                         ${PROJECT_SOURCE_DIR})
-        set_tests_properties(scripts.binnmu_takes_only_a_binnmu PROPERTIES SKIP_RETURN_CODE 77)
-        dotquad_label(scripts.binnmu_takes_only_a_binnmu)
-        dotquad_describe(scripts.binnmu_takes_only_a_binnmu
-                         READS "`tests/package/check-binnmu` on stand-in builds" TOOL "dch, git"
-                         FAULT "a source NMU or rebuild taken for a binNMU; noopt not checked")
-    endif()
-endif()
-
-add_test(NAME scripts.checks_take_the_suites_root
-         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/checks-take-the-suites-root
-                 ${PROJECT_SOURCE_DIR})
-set_tests_properties(scripts.checks_take_the_suites_root PROPERTIES SKIP_RETURN_CODE 77)
-dotquad_label(scripts.checks_take_the_suites_root)
-dotquad_describe(scripts.checks_take_the_suites_root
-                 READS "the QA runners and `check-build-profiles` with and without `--chroot`"
-                 TOOL "stand-ins for sbuild, autopkgtest, piuparts" FAULT "a runner on another root")
-execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/checks-take-the-suites-root --skips
-                        ${PROJECT_SOURCE_DIR}
-                OUTPUT_VARIABLE skips OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(NOT skips STREQUAL "")
-    string(REPLACE "\n" "; " skips "${skips}")
-    dotquad_skipped(scripts.checks_take_the_suites_root "some rows, on this machine: ${skips}")
-endif()
-add_test(NAME scripts.reproducible_checks_the_whole_run
-         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/reproducible-checks-the-whole-run
-                 ${PROJECT_SOURCE_DIR})
-set_tests_properties(scripts.reproducible_checks_the_whole_run PROPERTIES SKIP_RETURN_CODE 77)
-dotquad_label(scripts.reproducible_checks_the_whole_run)
-dotquad_describe(scripts.reproducible_checks_the_whole_run
-                 READS "`scripts/check-reproducible` on stand-in logs, two at once"
-                 TOOL "stand-in reprotest"
-                 FAULT "a package, variation or user not checked; a race on the build user")
-execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(NOT uid STREQUAL "0")
-    dotquad_skipped(scripts.reproducible_checks_the_whole_run
-                    "it runs only as root, as scripts/check-reproducible does for its user variation")
-endif()
-# Its .dsc is made from debian/control, which an upstream tarball leaves
-# out with the rest of the packaging.
-if(EXISTS ${PROJECT_SOURCE_DIR}/debian/control)
-    add_test(NAME scripts.build_profiles_reads_the_nocheck_names
-             COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/build-profiles-reads-the-nocheck-names
-                     ${PROJECT_SOURCE_DIR})
-    set_tests_properties(scripts.build_profiles_reads_the_nocheck_names PROPERTIES SKIP_RETURN_CODE 77)
-    dotquad_label(scripts.build_profiles_reads_the_nocheck_names)
-    dotquad_describe(scripts.build_profiles_reads_the_nocheck_names
-                     READS "`tests/package/check-build-profiles` on stand-in builds"
-                     TOOL "stand-in sbuild, dpkg's parser"
-                     FAULT "a test-only build dependency in a nocheck root")
-else()
-    dotquad_skipped(scripts.build_profiles_reads_the_nocheck_names
-                    "the source has no debian/control, which the upstream tarball leaves out")
-endif()
-add_test(NAME scripts.at_a_terminal_keeps_the_verdict
-         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/at-a-terminal-keeps-the-verdict
-                 ${PROJECT_SOURCE_DIR})
-set_tests_properties(scripts.at_a_terminal_keeps_the_verdict PROPERTIES SKIP_RETURN_CODE 77)
-dotquad_label(scripts.at_a_terminal_keeps_the_verdict)
-dotquad_describe(scripts.at_a_terminal_keeps_the_verdict
-                 READS "`.ci/at-a-terminal` on small command files" TOOL script
-                 FAULT "a failing command, a pipe's or an unset variable's failure, or no terminal, taken for a pass at a terminal")
-find_program(SCRIPT script)
-if(NOT SCRIPT)
-    dotquad_skipped(scripts.at_a_terminal_keeps_the_verdict "script (bsdutils) is not installed")
-endif()
-add_test(NAME scripts.roots_take_their_options
-         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/roots-take-their-options ${PROJECT_SOURCE_DIR})
-set_tests_properties(scripts.roots_take_their_options PROPERTIES SKIP_RETURN_CODE 77)
-dotquad_label(scripts.roots_take_their_options)
-dotquad_describe(scripts.roots_take_their_options
-                 READS "`chroot_option` on a table of synopses and words, `.ci/in-fresh-root`'s words, `make_root_tarball` with descriptors 3 to 9 open"
-                 TOOL "getopt, stand-in mmdebstrap"
-                 FAULT "extra words after `--chroot TARBALL`, a second parser, or mmdebstrap given an open descriptor (Debian 13's Bad fd number)")
-execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/roots-take-their-options --skips
-                        ${PROJECT_SOURCE_DIR}
-                OUTPUT_VARIABLE skips OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(NOT skips STREQUAL "")
-    dotquad_skipped(scripts.roots_take_their_options "a row, on this machine: ${skips}")
-endif()
-add_test(NAME scripts.ci_configure_forgets_the_release
-         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/ci-configure-forgets-the-release
-                 ${PROJECT_SOURCE_DIR})
-dotquad_label(scripts.ci_configure_forgets_the_release)
-dotquad_describe(scripts.ci_configure_forgets_the_release
-                 READS "`.ci/configure` run twice in one build folder, on a fixture project" TOOL CMake
-                 FAULT "a release's folder (`DOTQUAD_PACKAGES`) left in `build/default` for the next CI run")
-# debian/control held to the build's minimum cmake and to the manual's
-# SEE ALSO, by dpkg's parser (dpkg-dev); the upstream tarball has no
-# debian/control.
-if(EXISTS ${PROJECT_SOURCE_DIR}/debian/control)
-    dotquad_check(release.control_holds_to_its_sources CheckControl.cmake
-                  -DCONTROL=${PROJECT_SOURCE_DIR}/debian/control -DLISTS=${PROJECT_SOURCE_DIR}/CMakeLists.txt
-                  -DPAGE=${PROJECT_SOURCE_DIR}/doc/dotquad.1.in
-                  READS "`debian/control`, `CMakeLists.txt`, the manual's SEE ALSO"
-                  TOOL "dpkg's parser (`Dpkg::Control::Info`, `Dpkg::Deps`), dpkg-query"
-                  FAULT "a Build-Depends cmake other than the build's minimum, or a Suggests other than its comment's package of the SEE ALSO pages")
-else()
-    dotquad_skipped(release.control_holds_to_its_sources
-                           "the source has no debian/control, which the upstream tarball leaves out")
-endif()
-# dotquad_script_test(NAME SCRIPT INSTALLS TOOL... READS ... TOOL ... FAULT
-# ...): the test NAME runs tests/scripts/SCRIPT on the source, when every
-# TOOL is installed; else configure says which is not, and what installs it
-# (INSTALLS).
+# dotquad_script_test(NAME SCRIPT INSTALLS TOOL... [NO_SKIP] READS ... TOOL
+# ... FAULT ...): the test NAME runs tests/scripts/SCRIPT on the source,
+# when every TOOL is installed; else configure says which is not, and what
+# installs it (INSTALLS). Status 77 is the script's skip of a row whose
+# fixture this machine cannot give, unless NO_SKIP: a script that has none.
 function(dotquad_script_test name script installs)
-    cmake_parse_arguments(PARSE_ARGV 3 arg "" "READS;TOOL;FAULT" "")
+    cmake_parse_arguments(PARSE_ARGV 3 arg "NO_SKIP" "READS;TOOL;FAULT" "")
     set(missing "")
     foreach(tool IN LISTS arg_UNPARSED_ARGUMENTS)
         string(MAKE_C_IDENTIFIER "DOTQUAD_TOOL_${tool}" var)
@@ -214,10 +81,95 @@ function(dotquad_script_test name script installs)
         return()
     endif()
     add_test(NAME ${name} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/${script} ${PROJECT_SOURCE_DIR})
-    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+    if(NOT arg_NO_SKIP)
+        set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+    endif()
     dotquad_label(${name})
     dotquad_describe(${name} READS "${arg_READS}" TOOL "${arg_TOOL}" FAULT "${arg_FAULT}")
 endfunction()
+
+# build-release builds from git: in an upstream tarball there is nothing
+# to build a release from, and no git is needed.
+if(NOT EXISTS ${PROJECT_SOURCE_DIR}/.git)
+    dotquad_skipped("scripts.release_refuses_unreleased and scripts.binnmu_takes_only_a_binnmu"
+                    "the source is not a git clone, which scripts/build-release builds from")
+else()
+    dotquad_script_test(scripts.release_refuses_unreleased release-refuses-unreleased
+                        "scripts/install-deps deb" git dch
+                        READS "`scripts/build-release` on an UNRELEASED entry" TOOL "dch, git"
+                        FAULT "a release of an unfinished entry")
+    dotquad_script_test(scripts.binnmu_takes_only_a_binnmu binnmu-takes-only-a-binnmu
+                        "scripts/install-deps deb" git dch
+                        READS "`tests/package/check-binnmu` on stand-in builds" TOOL "dch, git"
+                        FAULT "a source NMU or rebuild taken for a binNMU; noopt not checked")
+endif()
+
+dotquad_script_test(scripts.checks_take_the_suites_root checks-take-the-suites-root
+                    "scripts/install-deps"
+                    READS "the QA runners and `check-build-profiles` with and without `--chroot`"
+                    TOOL "stand-ins for sbuild, autopkgtest, piuparts" FAULT "a runner on another root")
+execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/checks-take-the-suites-root --skips
+                        ${PROJECT_SOURCE_DIR}
+                OUTPUT_VARIABLE skips OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT skips STREQUAL "")
+    string(REPLACE "\n" "; " skips "${skips}")
+    dotquad_skipped(scripts.checks_take_the_suites_root "some rows, on this machine: ${skips}")
+endif()
+dotquad_script_test(scripts.reproducible_checks_the_whole_run reproducible-checks-the-whole-run
+                    "scripts/install-deps"
+                    READS "`scripts/check-reproducible` on stand-in logs, two at once"
+                    TOOL "stand-in reprotest"
+                    FAULT "a package, variation or user not checked; a race on the build user")
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT uid STREQUAL "0")
+    dotquad_skipped(scripts.reproducible_checks_the_whole_run
+                    "it runs only as root, as scripts/check-reproducible does for its user variation")
+endif()
+# Its .dsc is made from debian/control, which an upstream tarball leaves
+# out with the rest of the packaging.
+if(EXISTS ${PROJECT_SOURCE_DIR}/debian/control)
+    dotquad_script_test(scripts.build_profiles_reads_the_nocheck_names build-profiles-reads-the-nocheck-names
+                        "scripts/install-deps"
+                        READS "`tests/package/check-build-profiles` on stand-in builds"
+                        TOOL "stand-in sbuild, dpkg's parser"
+                        FAULT "a test-only build dependency in a nocheck root")
+else()
+    dotquad_skipped(scripts.build_profiles_reads_the_nocheck_names
+                    "the source has no debian/control, which the upstream tarball leaves out")
+endif()
+dotquad_script_test(scripts.at_a_terminal_keeps_the_verdict at-a-terminal-keeps-the-verdict
+                    "scripts/install-deps (bsdutils)" script
+                    READS "`.ci/at-a-terminal` on small command files" TOOL script
+                    FAULT "a failing command, a pipe's or an unset variable's failure, or no terminal, taken for a pass at a terminal")
+dotquad_script_test(scripts.roots_take_their_options roots-take-their-options
+                    "scripts/install-deps"
+                    READS "`chroot_option` on a table of synopses and words, `.ci/in-fresh-root`'s words, `make_root_tarball` with descriptors 3 to 9 open"
+                    TOOL "getopt, stand-in mmdebstrap"
+                    FAULT "extra words after `--chroot TARBALL`, a second parser, or mmdebstrap given an open descriptor (Debian 13's Bad fd number)")
+execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/roots-take-their-options --skips
+                        ${PROJECT_SOURCE_DIR}
+                OUTPUT_VARIABLE skips OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT skips STREQUAL "")
+    dotquad_skipped(scripts.roots_take_their_options "a row, on this machine: ${skips}")
+endif()
+dotquad_script_test(scripts.ci_configure_forgets_the_release ci-configure-forgets-the-release
+                    "scripts/install-deps" NO_SKIP
+                    READS "`.ci/configure` run twice in one build folder, on a fixture project" TOOL CMake
+                    FAULT "a release's folder (`DOTQUAD_PACKAGES`) left in `build/default` for the next CI run")
+# debian/control held to the build's minimum cmake and to the manual's
+# SEE ALSO, by dpkg's parser (dpkg-dev); the upstream tarball has no
+# debian/control.
+if(EXISTS ${PROJECT_SOURCE_DIR}/debian/control)
+    dotquad_check(release.control_holds_to_its_sources CheckControl.cmake
+                  -DCONTROL=${PROJECT_SOURCE_DIR}/debian/control -DLISTS=${PROJECT_SOURCE_DIR}/CMakeLists.txt
+                  -DPAGE=${PROJECT_SOURCE_DIR}/doc/dotquad.1.in
+                  READS "`debian/control`, `CMakeLists.txt`, the manual's SEE ALSO"
+                  TOOL "dpkg's parser (`Dpkg::Control::Info`, `Dpkg::Deps`), dpkg-query"
+                  FAULT "a Build-Depends cmake other than the build's minimum, or a Suggests other than its comment's package of the SEE ALSO pages")
+else()
+    dotquad_skipped(release.control_holds_to_its_sources
+                           "the source has no debian/control, which the upstream tarball leaves out")
+endif()
 # CheckBuildFlags.cmake on stand-in logs made with this machine's
 # dpkg-buildflags.
 dotquad_script_test(scripts.buildflags_checks_every_line buildflags-checks-every-line

@@ -21,6 +21,16 @@ set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${w
 dotquad_label(wine.prefix)
 dotquad_describe(wine.prefix READS "Wine's prefix" TOOL wineboot
                  FAULT "(made once, before the Windows tests)")
+# Wine's server outlives the last test by a few seconds, writing into the
+# prefix in the build: the tests end when it has, so that whoever removes
+# the build (the release, the binNMU check) finds nothing still writing
+# there. wineserver -w waits for it, and passes where it is gone already.
+find_program(WINESERVER wineserver REQUIRED)
+add_test(NAME wine.server_stopped COMMAND ${WINESERVER} -w)
+set_tests_properties(wine.server_stopped PROPERTIES FIXTURES_CLEANUP wine ENVIRONMENT "${wine_environment}")
+dotquad_label(wine.server_stopped)
+dotquad_describe(wine.server_stopped READS "Wine's prefix" TOOL wineserver
+                 FAULT "(waits for Wine's server to end once the Windows tests are done)")
 
 # The Windows layer against the real WS2_32, and the run flow in-process.
 dotquad_unit_test(socket_layer_win32_test socket_layer_win32_test.cpp

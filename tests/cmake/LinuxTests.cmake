@@ -91,15 +91,17 @@ else()
                   TOOL "CMake, ctest, the driver"
                   FAULT "a table that no longer says what its source says; a test or stage without its description; a stage whose command options, locks or time limit its row in the CI section does not give")
     # The docs' checks themselves, each guard on a fixture that must fail it.
-    add_test(NAME docs.guards_fail_on_planted_faults
-             COMMAND bash ${PROJECT_SOURCE_DIR}/tests/docs/guards-fail-on-planted-faults
-                     $<TARGET_FILE:dotquad> ${CMAKE_CURRENT_BINARY_DIR}/docs-guards -- ${CMAKE_COMMAND}
-                     ${docs_args} -P ${PROJECT_SOURCE_DIR}/tests/cmake/CheckDocs.cmake)
-    dotquad_label(docs.guards_fail_on_planted_faults)
-    dotquad_describe(docs.guards_fail_on_planted_faults
-                     READS "fixtures with one fault each: a section without prose, a tool whose indent, tabs or leading white space differ, a table row or stage row too many, a stage line without its option, lock or time"
-                     TOOL "markdown-section, the prose check, CheckDocs.cmake"
-                     FAULT "a guard of the docs' checks that no longer fails")
+    if(DOTQUAD_TOOLING_TESTS)
+        add_test(NAME docs.guards_fail_on_planted_faults
+                 COMMAND bash ${PROJECT_SOURCE_DIR}/tests/docs/guards-fail-on-planted-faults
+                         $<TARGET_FILE:dotquad> ${CMAKE_CURRENT_BINARY_DIR}/docs-guards -- ${CMAKE_COMMAND}
+                         ${docs_args} -P ${PROJECT_SOURCE_DIR}/tests/cmake/CheckDocs.cmake)
+        dotquad_label(docs.guards_fail_on_planted_faults)
+        dotquad_describe(docs.guards_fail_on_planted_faults
+                         READS "fixtures with one fault each: a section without prose, a tool whose indent, tabs or leading white space differ, a table row or stage row too many, a stage line without its option, lock or time"
+                         TOOL "markdown-section, the prose check, CheckDocs.cmake"
+                         FAULT "a guard of the docs' checks that no longer fails")
+    endif()
     # The examples show a little-endian host's number lines.
     if(CMAKE_CXX_BYTE_ORDER STREQUAL "LITTLE_ENDIAN")
         add_test(NAME docs.examples_match_the_tool
@@ -137,8 +139,11 @@ else()
 endif()
 
 # The release's scripts run on the build machine.
-if(NOT CMAKE_CROSSCOMPILING)
+if(NOT CMAKE_CROSSCOMPILING AND DOTQUAD_TOOLING_TESTS)
     include(cmake/ScriptTests.cmake)
+elseif(NOT CMAKE_CROSSCOMPILING)
+    dotquad_skipped("scripts.* and docs.guards_fail_on_planted_faults"
+                    "DOTQUAD_TOOLING_TESTS is OFF (the default preset runs them)")
 endif()
 
 if(DOTQUAD_PACKAGES)

@@ -23,14 +23,20 @@ release_root_suite=bookworm
 # (without its epoch, as file names carry it), release_upstream,
 # release_epoch (the entry's time, in seconds), release_suite (its
 # distribution) and release_binary_only ("yes" for a binNMU, or empty).
-changelog_field() { LC_ALL=C dpkg-parsechangelog -l "$1" -S "$2"; }
 release_facts() {
-    if ! release_version=$(changelog_field "$1" Version) || ! release_epoch=$(changelog_field "$1" Timestamp) ||
-        ! release_suite=$(changelog_field "$1" Distribution) ||
-        ! release_binary_only=$(changelog_field "$1" Binary-Only); then
-        echo "dpkg-parsechangelog cannot read $1" >&2
-        return 1
-    fi
+    local entry line
+    # One run of the parser (each costs a Perl start): the entry's fields,
+    # one a line, and only Changes goes on to lines that start with a space.
+    entry=$(LC_ALL=C dpkg-parsechangelog -l "$1") || { echo "dpkg-parsechangelog cannot read $1" >&2; return 1; }
+    release_version="" release_epoch="" release_suite="" release_binary_only=""
+    while IFS= read -r line; do
+        case $line in
+        'Version: '*) release_version=${line#*: } ;;
+        'Timestamp: '*) release_epoch=${line#*: } ;;
+        'Distribution: '*) release_suite=${line#*: } ;;
+        'Binary-Only: '*) release_binary_only=${line#*: } ;;
+        esac
+    done <<<"$entry"
     if [ -z "$release_version" ] || [ -z "$release_epoch" ] || [ -z "$release_suite" ]; then
         echo "dpkg-parsechangelog gives no Version, Timestamp or Distribution for $1" >&2
         return 1

@@ -143,7 +143,7 @@ if(NOT CMAKE_CROSSCOMPILING AND DOTQUAD_TOOLING_TESTS)
     include(cmake/ScriptTests.cmake)
 elseif(NOT CMAKE_CROSSCOMPILING)
     dotquad_skipped("scripts.* and docs.guards_fail_on_planted_faults"
-                    "DOTQUAD_TOOLING_TESTS is OFF (the default preset runs them)")
+                    "DOTQUAD_TOOLING_TESTS is OFF (the default build of a git clone runs them)")
 endif()
 
 if(DOTQUAD_PACKAGES)

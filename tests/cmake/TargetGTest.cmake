@@ -15,12 +15,13 @@ if(CMAKE_CROSSCOMPILING)
     set(BUILD_GMOCK OFF)
     set(INSTALL_GTEST OFF)
     add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-    # Not our code, and not our warnings. Nor our debugging: its debug
-    # information, which no test reads, is half of what compiling it costs
-    # (about ten seconds of CPU in each cross build).
+    # Not our code, and not our warnings. Nor our debugging or our
+    # optimisation: its debug information, which no test reads, is half of
+    # what compiling it costs (about ten seconds of CPU in each cross
+    # build), and -O1 saves a third of the rest; it ships in nothing.
     set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
-    target_compile_options(gtest PRIVATE -g0)
-    target_compile_options(gtest_main PRIVATE -g0)
+    target_compile_options(gtest PRIVATE -g0 -O1)
+    target_compile_options(gtest_main PRIVATE -g0 -O1)
     if(NOT TARGET GTest::gtest_main)
         add_library(GTest::gtest_main ALIAS gtest_main)
     endif()

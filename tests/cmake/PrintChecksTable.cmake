@@ -64,12 +64,13 @@ function(read_checks dir kind runs_in)
         return()
     endif()
     math(EXPR last "${count} - 1")
-    # Each query parses its whole text again: a test's own object
-    # (CtestJson.cmake), and the graph of where tests are registered, are
-    # read out once.
+    # Each query parses its whole text again: the list of tests, a test's
+    # own object (CtestJson.cmake), and the graph of where tests are
+    # registered, are read out once.
     string(JSON graph GET "${json}" backtraceGraph)
+    string(JSON tests GET "${json}" tests)
     foreach(i RANGE ${last})
-        string(JSON test GET "${json}" tests ${i})
+        string(JSON test GET "${tests}" ${i})
         string(JSON name GET "${test}" name)
         # Where it is registered, when ctest knows it.
         # Where it is registered, when ctest knows it: the file of add_test,

@@ -13,7 +13,7 @@ endfunction()
 function(dotquad_test_options target)
     dotquad_warnings(${target})
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        target_compile_options(${target} PRIVATE -fno-var-tracking-assignments)
+        target_compile_options(${target} PRIVATE -fno-var-tracking)
     endif()
 endfunction()
 

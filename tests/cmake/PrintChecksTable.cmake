@@ -72,7 +72,6 @@ function(read_checks dir kind runs_in)
     foreach(i RANGE ${last})
         string(JSON test GET "${tests}" ${i})
         string(JSON name GET "${test}" name)
-        # Where it is registered, when ctest knows it.
         # Where it is registered, when ctest knows it: the file of add_test,
         # and the calls that lead there.
         set(registered "")

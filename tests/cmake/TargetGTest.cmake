@@ -18,10 +18,12 @@ if(CMAKE_CROSSCOMPILING)
     # Not our code, and not our warnings. Nor our debugging or our
     # optimisation: its debug information, which no test reads, is half of
     # what compiling it costs (about ten seconds of CPU in each cross
-    # build), and -O1 saves a third of the rest; it ships in nothing.
+    # build), and not optimising it saves a third of the rest; it ships in
+    # nothing. (_FORTIFY_SOURCE, which glibc's headers refuse without
+    # optimisation, goes with it.)
     set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
-    target_compile_options(gtest PRIVATE -g0 -O1)
-    target_compile_options(gtest_main PRIVATE -g0 -O1)
+    target_compile_options(gtest PRIVATE -g0 -O0 -U_FORTIFY_SOURCE)
+    target_compile_options(gtest_main PRIVATE -g0 -O0 -U_FORTIFY_SOURCE)
     if(NOT TARGET GTest::gtest_main)
         add_library(GTest::gtest_main ALIAS gtest_main)
     endif()

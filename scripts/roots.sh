@@ -35,11 +35,6 @@ apt_valid_until_option() {
 # rebuild its index after each install (sbuild sets this in its sessions;
 # autopkgtest and CI's fresh root do not): nothing here searches the man
 # pages by keyword. Either only makes the root quicker to install into.
-# The package lists stay in the root (mmdebstrap removes them by default):
-# the apt-get update that sbuild, autopkgtest and piuparts run in each copy
-# then finds them current, where it would fetch and unpack them all again
-# for every build and test. CI's fresh roots have none (.ci/in-fresh-root
-# removes them), so that a README step that forgets apt-get update fails.
 make_root_tarball() {
     local mirror valid_until
     mirror=$(debian_mirror)
@@ -51,7 +46,7 @@ make_root_tarball() {
     # a hook "cat >&FD", FD its first free descriptor, which dash refuses
     # above 9 ("Bad fd number"), as when a CI runner's shell left them open.
     # shellcheck disable=SC2016 # the hook's $1 is the root, mmdebstrap's to fill
-    mmdebstrap --variant="${3:-buildd}" --format=tar --dpkgopt=force-unsafe-io --skip=cleanup/apt/lists \
+    mmdebstrap --variant="${3:-buildd}" --format=tar --dpkgopt=force-unsafe-io \
         ${valid_until:+"$valid_until"} \
         --customize-hook='echo "man-db man-db/auto-update boolean false" | chroot "$1" debconf-set-selections' \
         "$1" "$2.tmp" "$mirror" 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&- && mv "$2.tmp" "$2"

@@ -142,7 +142,7 @@ endif()
 if(NOT CMAKE_CROSSCOMPILING AND DOTQUAD_TOOLING_TESTS)
     include(cmake/ScriptTests.cmake)
 elseif(NOT CMAKE_CROSSCOMPILING)
-    dotquad_skipped("scripts.* and docs.guards_fail_on_planted_faults"
+    dotquad_skipped("scripts.*, docs.guards_fail_on_planted_faults and release.version_forms"
                     "DOTQUAD_TOOLING_TESTS is OFF (the default build of a git clone runs them)")
 endif()
 

@@ -7,14 +7,13 @@ function(dotquad_warnings target)
         -Wall -Wextra -Wpedantic -Wformat=2 -Wconversion -Wsign-conversion -Wshadow)
 endfunction()
 
-# A test program's: the warnings, and its debug information without GCC's
-# tracking of variables through optimised code, which is a fifth of what
-# compiling the tests costs; no one steps through their optimised code.
+# A test program's: the warnings, and debug information enough for a
+# backtrace (-g1: functions and lines, no variables). Tracking variables
+# through optimised code was a quarter of what compiling the tests cost,
+# and no one steps through their optimised code.
 function(dotquad_test_options target)
     dotquad_warnings(${target})
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        target_compile_options(${target} PRIVATE -fno-var-tracking)
-    endif()
+    target_compile_options(${target} PRIVATE -g1)
 endfunction()
 
 # The tool prints through the C library only: no exceptions, no RTTI, and

@@ -64,13 +64,13 @@ function(read_checks dir kind runs_in)
         return()
     endif()
     math(EXPR last "${count} - 1")
-    # Each query parses its whole text again: the list of tests, a test's
-    # own object (CtestJson.cmake), and the graph of where tests are
-    # registered, are read out once.
+    # Each query parses its whole text again: each test's own object
+    # (CtestJson.cmake), and the graph of where tests are registered, are
+    # read out once.
     string(JSON graph GET "${json}" backtraceGraph)
-    string(JSON tests GET "${json}" tests)
+    ctest_json_tests("${json}" listed)
     foreach(i RANGE ${last})
-        string(JSON test GET "${tests}" ${i})
+        set(test "${listed_${i}}")
         string(JSON name GET "${test}" name)
         # Where it is registered, when ctest knows it: the file of add_test,
         # and the calls that lead there.

@@ -138,9 +138,15 @@ else()
     endif()
 endif()
 
-# The release's scripts run on the build machine.
+# The release's scripts run on the build machine, and so does the build's
+# reading of each form of Debian version: CMake's, which no compiler,
+# library or target changes.
 if(NOT CMAKE_CROSSCOMPILING AND DOTQUAD_TOOLING_TESTS)
     include(cmake/ScriptTests.cmake)
+    dotquad_check(release.version_forms CheckVersionForms.cmake -DSOURCE=${PROJECT_SOURCE_DIR}
+                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/version-forms
+                  READS "the build's reading of each form of version" TOOL CMake
+                  FAULT "a version read into a wrong upstream or Windows version")
 elseif(NOT CMAKE_CROSSCOMPILING)
     dotquad_skipped("scripts.*, docs.guards_fail_on_planted_faults and release.version_forms"
                     "DOTQUAD_TOOLING_TESTS is OFF (the default build of a git clone runs them)")
